@@ -1,0 +1,34 @@
+# Wraps CMake. `make` builds, `make test` builds and runs every test,
+# `make demo` runs the suite on the sample under examples/.
+# SANITIZE=1 builds and tests with AddressSanitizer and UBSan in build-sanitize/.
+
+JOBS ?= $(shell nproc 2>/dev/null || echo 4)
+ifeq ($(SANITIZE),1)
+BUILD ?= build-sanitize
+CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON
+else
+BUILD ?= build
+CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=Release
+endif
+
+.PHONY: all build test demo install clean
+
+all: build
+
+build:
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	@cd $(BUILD) && ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+demo: build
+	@examples/demo $(BUILD)
+
+install: build
+	@cmake --install $(BUILD) --prefix $(or $(PREFIX),/usr/local)
+
+clean:
+	@rm -rf build build-sanitize

@@ -1,0 +1,124 @@
+#include "frame/reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "frame/failure.h"
+
+using namespace std::string_literals;
+
+namespace frame {
+namespace {
+
+class ReaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    path_ = std::filesystem::temp_directory_path() /
+            ("reader_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  }
+  void TearDown() override { std::filesystem::remove(path_); }
+
+  void write(const std::string& bytes) {
+    std::ofstream out(path_, std::ios::binary);
+    out << bytes;
+  }
+
+  // Every raw line of the file, read with the given block size.
+  std::vector<std::string> rawLines(std::size_t blockSize) {
+    LineReader reader(blockSize);
+    reader.open(path_.string());
+    std::vector<std::string> lines;
+    std::string_view line;
+    while (reader.nextRaw(line)) lines.emplace_back(line);
+    reader.close();
+    return lines;
+  }
+
+  std::filesystem::path path_;
+};
+
+TEST_F(ReaderTest, LineEndsAtEveryBlockSize) {
+  write("a\r\nb\rc\nd\r\r\ne\n\rf\r\n\r\nlast"s);
+  const std::vector<std::string> expected{"a", "b", "c", "d", "", "e", "", "f", "", "last"};
+  for (std::size_t block : {1UL, 2UL, 3UL, 4UL, 5UL, 7UL, 64UL, 1UL << 20}) {
+    SCOPED_TRACE(block);
+    EXPECT_EQ(rawLines(block), expected);
+  }
+}
+
+TEST_F(ReaderTest, CrLfSplitAcrossBlocksIsOneLineEnd) {
+  // With blocks of 2 the CR of "a\r\n" ends the first block.
+  write("a\r\nb\r\nc\r\n");
+  EXPECT_EQ(rawLines(2), (std::vector<std::string>{"a", "b", "c"}));
+  write("ab\r\n\r\ncd\r");
+  EXPECT_EQ(rawLines(3), (std::vector<std::string>{"ab", "", "cd"}));
+}
+
+TEST_F(ReaderTest, FinalLineEndAddsNoLineAndEmptyFileHasNone) {
+  write("x\n");
+  EXPECT_EQ(rawLines(1), std::vector<std::string>{"x"});
+  write("");
+  EXPECT_TRUE(rawLines(4).empty());
+  write("\r\n");
+  EXPECT_EQ(rawLines(1), std::vector<std::string>{""});
+}
+
+TEST_F(ReaderTest, LinesLongerThanTheBlockGrowIt) {
+  const std::string longLine(10'000, 'q');
+  write(longLine + "\r" + longLine + "\n\0z"s);
+  EXPECT_EQ(rawLines(16), (std::vector<std::string>{longLine, longLine, "\0z"s}));
+}
+
+TEST_F(ReaderTest, CrOnlyFileReadsInLinearTime) {
+  std::string bytes;
+  for (int i = 0; i < 200'000; ++i) bytes += "line\r";
+  write(bytes);
+  EXPECT_EQ(rawLines(1 << 20).size(), 200'000u);
+}
+
+TEST_F(ReaderTest, NextTrimsCountsAndCutsTheMarker) {
+  write(" \xEF\xBB\xBF  x \r\n\t\r\n\xEF\xBB\xBF\r\n");
+  LineReader reader(3);
+  reader.open(path_.string());
+  std::string_view line;
+  ASSERT_TRUE(reader.next(line));
+  EXPECT_EQ(line, "  x");
+  EXPECT_EQ(current().lineNumber, 1);
+  EXPECT_EQ(current().line, "  x");
+  ASSERT_TRUE(reader.next(line));
+  EXPECT_EQ(line, "");
+  ASSERT_TRUE(reader.next(line));
+  EXPECT_EQ(line, "");
+  EXPECT_EQ(reader.lineNumber(), 3);
+  EXPECT_FALSE(reader.next(line));
+  // Opening again starts the count again.
+  reader.open(path_.string());
+  EXPECT_EQ(current().lineNumber, 0);
+  ASSERT_TRUE(reader.next(line));
+  EXPECT_EQ(reader.lineNumber(), 1);
+}
+
+TEST_F(ReaderTest, MissingFileOrDirectoryIsNotFound) {
+  LineReader reader;
+  try {
+    reader.open((path_ / "none").string());
+    FAIL() << "opened a missing file";
+  } catch (const ToolFailure& failure) {
+    EXPECT_EQ(failure.kind, Failure::FileNotFound);
+  }
+  try {
+    reader.open(std::filesystem::temp_directory_path().string());
+    FAIL() << "opened a directory";
+  } catch (const ToolFailure& failure) {
+    EXPECT_EQ(failure.kind, Failure::FileNotFound);
+  }
+}
+
+}  // namespace
+}  // namespace frame

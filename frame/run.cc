@@ -1,0 +1,174 @@
+#include "run.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <new>
+#include <system_error>
+
+#include "failure.h"
+#include "output.h"
+#include "text.h"
+
+namespace frame {
+
+namespace fs = std::filesystem;
+
+void stop(int status) { throw RunEnd{status}; }
+
+void refuse(std::string_view message) {
+  say(message);
+  stop(1);
+}
+
+Run::Run(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) args_.emplace_back(argv[i]);
+}
+
+void printBanner(const Banner& banner) {
+  std::string version("\n");
+  version.append(banner.name);
+  if (banner.exe) version.append(".exe");
+  version.push_back(' ');
+  version.append(banner.version);
+  say(version);
+  for (std::string_view line : banner.lines) say(line);
+}
+
+void Run::expectArgs(const Banner& banner, std::initializer_list<std::size_t> counts) const {
+  for (std::size_t count : counts)
+    if (args_.size() == count) return;
+  printBanner(banner);
+  stop(1);
+}
+
+void Run::sideFileWord(std::size_t i, std::string_view word, WordCase wordCase) const {
+  const std::string_view given = args_[i];
+  const bool same = wordCase == WordCase::Exact ? given == word : equalsAnyCase(given, word);
+  if (same) return;
+  std::string message("\n\"");
+  message.append(word);
+  message.append("\" missing");
+  refuse(message);
+}
+
+bool namesAnOutput(std::string_view input, std::initializer_list<std::string_view> outputs) {
+  for (std::string_view output : outputs)
+    if (equalsAnyCase(input, output)) return true;
+
+  std::error_code ec;
+  const fs::path path{std::string(input)};
+  // A path whose folder is the current one, naming an output in any case.
+  if (path.has_parent_path() && path.has_filename()) {
+    const std::string name = path.filename().string();
+    bool named = false;
+    for (std::string_view output : outputs)
+      if (equalsAnyCase(name, output)) named = true;
+    if (named && fs::equivalent(path.parent_path(), fs::path("."), ec)) return true;
+  }
+  // The very file of an existing output, reached by a link or another path.
+  for (std::string_view output : outputs) {
+    ec.clear();
+    if (fs::equivalent(path, fs::path(std::string(output)), ec)) return true;
+  }
+  return false;
+}
+
+void Run::clashTest(std::size_t i, std::initializer_list<std::string_view> outputs,
+                    std::string_view message) const {
+  if (namesAnOutput(args_[i], outputs)) refuse(message);
+}
+
+namespace {
+
+std::string_view programName(int argc, char** argv) {
+  std::string_view name = argc > 0 ? argv[0] : "tool";
+  const std::size_t slash = name.rfind('/');
+  return slash == std::string_view::npos ? name : name.substr(slash + 1);
+}
+
+void notice(int argc, char** argv, const char* what) {
+  flushConsole();
+  const std::string_view name = programName(argc, argv);
+  std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(name.size()), name.data(), what);
+}
+
+}  // namespace
+
+int runTool(int argc, char** argv, const std::function<void(Run&)>& body) {
+  int status = 0;
+  try {
+    Run run(argc, argv);
+    body(run);
+  } catch (const ToolFailure& failure) {
+    say(failureMessage(failure.kind));
+    if (failure.kind != Failure::FileNotFound) {
+      std::string number("input line number ");
+      appendDecimal(number, failure.lineNumber);
+      say(number);
+      say(failure.line);
+    }
+    status = 1;
+  } catch (const RunEnd& end) {
+    status = end.status;
+  } catch (const SystemFailure& failure) {
+    notice(argc, argv, failure.what());
+    status = 1;
+  } catch (const std::bad_alloc&) {
+    notice(argc, argv, "out of memory");
+    status = 1;
+  }
+  flushConsole();
+  if (std::ferror(stdout)) status = 1;
+  return status;
+}
+
+bool GameHandler::startsGame(std::string_view, std::string_view first) {
+  return first == "[Event";
+}
+
+void GameHandler::onLine(GameBuffer&, std::string_view, std::string_view) {}
+
+void GameReader::readAll(GameHandler& handler) {
+  bool started = games_ > 0;
+  std::string_view line;
+  while (input_.next(line)) {
+    lines_.push(line);
+    const std::string_view first = firstToken(line);
+    if (!first.empty() && first[0] == '[' && handler.startsGame(line, first)) {
+      handler.endGame(lines_, lines_.size() - 1, !started);
+      lines_.restartWithLast();
+      started = true;
+      ++games_;
+    }
+    handler.onLine(lines_, line, first);
+  }
+  handler.endGame(lines_, lines_.size(), !started);
+}
+
+void sayGamesIn(std::string_view name, std::int64_t count) {
+  std::string text("\nNumber of games in ");
+  text.append(name);
+  text.append(" is ");
+  appendDecimal(text, count);
+  say(text);
+}
+
+void sayCount(std::string_view text, std::int64_t count) {
+  std::string line(text);
+  appendDecimal(line, count);
+  say(line);
+}
+
+void sayFinished(std::string_view outputs) {
+  std::string text("\nfinished: be sure to rename/copy ");
+  text.append(outputs);
+  say(text);
+}
+
+void CopyHandler::endGame(GameBuffer& lines, std::size_t n, bool preamble) {
+  if (preamble) return;
+  lines.writeTo(out_, n);
+  ++written_;
+}
+
+}  // namespace frame

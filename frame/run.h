@@ -1,0 +1,144 @@
+// The run of a tool: argument checks, the game reader, the end of the run.
+//
+// A tool's main hands its body to runTool(), which turns the suite's
+// failures into their reports and the exit status:
+//
+//   int main(int argc, char** argv) {
+//     return frame::runTool(argc, argv, [](frame::Run& run) {
+//       run.expectArgs(kBanner, {1});
+//       run.clashTest(0, {"out5.pgn"});
+//       ...
+//     });
+//   }
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game.h"
+#include "reader.h"
+
+namespace frame {
+
+inline constexpr std::string_view kClashMessage =
+    "\nInput filename conflicts with an output filename.";
+
+struct Banner {
+  std::string_view name;     // the tool's name, as "ratingDrop"
+  std::string_view version;  // as "1.21"
+  bool exe;                  // whether the version line shows ".exe"
+  std::vector<std::string_view> lines;  // "\nsyntax: ...", "\nexample: ...", "\noutput: ..."
+};
+
+// Ends the run at once with the given status (the message, if any, has
+// been printed).
+struct RunEnd {
+  int status;
+};
+[[noreturn]] void stop(int status);
+
+// Prints a refusal and ends the run with status 1.
+[[noreturn]] void refuse(std::string_view message);
+
+class Run {
+ public:
+  Run(int argc, char** argv);
+
+  std::size_t argCount() const { return args_.size(); }
+  std::string_view arg(std::size_t i) const { return args_[i]; }
+
+  // The usage banner and status 1 unless the number of arguments is one of
+  // `counts`.
+  void expectArgs(const Banner& banner, std::initializer_list<std::size_t> counts) const;
+
+  enum class WordCase { Exact, Any };
+  // The side-file word: argument `i` must be `word`, else "\n\"word\" missing".
+  void sideFileWord(std::size_t i, std::string_view word, WordCase wordCase) const;
+
+  // Refuses argument `i` when it names one of the outputs: the same name in
+  // any letter case, a path whose folder is the current one and whose name
+  // is an output's in any letter case, or the very file of an existing
+  // output (a link or another path to it).
+  void clashTest(std::size_t i, std::initializer_list<std::string_view> outputs,
+                 std::string_view message = kClashMessage) const;
+
+ private:
+  std::vector<std::string_view> args_;
+};
+
+// Whether `input` names one of `outputs` as clashTest() decides.
+bool namesAnOutput(std::string_view input, std::initializer_list<std::string_view> outputs);
+
+void printBanner(const Banner& banner);
+
+// Runs the tool's body and gives the exit status: 0 when it returns, 1
+// after a report, a refusal or a failure of the system.
+int runTool(int argc, char** argv, const std::function<void(Run&)>& body);
+
+// What a tool does with the games its input holds. The reader stores every
+// line in the game buffer, finds the game starts and calls these.
+class GameHandler {
+ public:
+  virtual ~GameHandler() = default;
+
+  // Whether a stored line starts a game; by default a first token that is
+  // exactly "[Event".
+  virtual bool startsGame(std::string_view line, std::string_view first);
+
+  // The lines [0, n) of the buffer are a whole game, or the preamble when
+  // no game has started yet. Called when the next game starts (its "[Event"
+  // line then stands in slot n) and at the end of the input.
+  virtual void endGame(GameBuffer& lines, std::size_t n, bool preamble) = 0;
+
+  // The tool's own work on each stored line (the last slot of the buffer),
+  // after the game start; `first` is its first token, empty for a blank line.
+  virtual void onLine(GameBuffer& lines, std::string_view line, std::string_view first);
+};
+
+// Reads one pass over a PGN file with the game buffer.
+class GameReader {
+ public:
+  explicit GameReader(std::size_t blockSize = LineReader::kBlockSize) : input_(blockSize) {}
+
+  // Opens the input: "File not found!" when it cannot be.
+  void open(std::string_view path) { input_.open(path); }
+  // Reads to the end of the input, the last game included.
+  void readAll(GameHandler& handler);
+  void close() { input_.close(); }
+
+  // The number of lines that started a game.
+  std::int64_t games() const { return games_; }
+  GameBuffer& lines() { return lines_; }
+
+ private:
+  LineReader input_;
+  GameBuffer lines_;
+  std::int64_t games_ = 0;
+};
+
+// Summary lines.
+// "\nNumber of games in " + name + " is " + count
+void sayGamesIn(std::string_view name, std::int64_t count);
+// text + count
+void sayCount(std::string_view text, std::int64_t count);
+// "\nfinished: be sure to rename/copy " + outputs
+void sayFinished(std::string_view outputs);
+
+// The frame's copying tool: every game after the preamble is written whole
+// to one output; the preamble is dropped.
+class CopyHandler : public GameHandler {
+ public:
+  explicit CopyHandler(Output& out) : out_(out) {}
+  void endGame(GameBuffer& lines, std::size_t n, bool preamble) override;
+  std::int64_t written() const { return written_; }
+
+ protected:
+  Output& out_;
+  std::int64_t written_ = 0;
+};
+
+}  // namespace frame
