@@ -1,0 +1,51 @@
+// The selecting tools' frame: every line the reader stores goes, whole game
+// by whole game and the preamble included, either to the out file or to the
+// exclude file, as the per-game flag `keep` says when the game ends.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "frame/game.h"
+#include "frame/output.h"
+#include "frame/run.h"
+
+namespace selection {
+
+class SelectHandler : public frame::GameHandler {
+ public:
+  enum class Guard {
+    None,       // a preamble that passes the test goes to the out file
+    SeenEvent,  // nothing reaches the out file before the first "[Event" line
+  };
+
+  SelectHandler(frame::Output& out, frame::Output& exclude, Guard guard,
+                bool keepAtEvent = false)
+      : out_(out), exclude_(exclude), guard_(guard), keepAtEvent_(keepAtEvent) {}
+
+  // Routes the game, then resets `keep` and the tool's per-game state.
+  void endGame(frame::GameBuffer& lines, std::size_t n, bool preamble) override;
+
+  // The games written to the out file.
+  std::int64_t keepCount() const { return keepCount_; }
+
+ protected:
+  // The tool's per-game flags, reset at every game start.
+  virtual void resetGame() {}
+
+  bool keep = false;
+
+ private:
+  frame::Output& out_;
+  frame::Output& exclude_;
+  Guard guard_;
+  bool keepAtEvent_;
+  std::int64_t keepCount_ = 0;
+};
+
+// "\nfinished: be sure to rename/copy " + out + " and " + exclude.
+void sayFinished(std::string_view out, std::string_view exclude);
+// With a manifest: out + ", " + manifest + " and " + exclude.
+void sayFinished(std::string_view out, std::string_view manifest, std::string_view exclude);
+
+}  // namespace selection
