@@ -22,9 +22,4 @@ std::string_view failureMessage(Failure kind) {
   return "";
 }
 
-ReportContext& current() {
-  static ReportContext context;
-  return context;
-}
-
 }  // namespace frame

@@ -38,7 +38,8 @@ struct ReportContext {
   std::int64_t lineNumber = 0;
   std::string_view line;
 };
-ReportContext& current();
+inline ReportContext currentContext;
+inline ReportContext& current() { return currentContext; }
 
 // A failure of the operating system outside the suite's five reports: a
 // read error on an open input, a write or close error on an output. The

@@ -1,36 +1,25 @@
 #include "game.h"
 
 #include <cstring>
-#include <functional>
 
 #include "failure.h"
 #include "output.h"
 
 namespace frame {
 
-GameBuffer::Slot GameBuffer::store(std::string_view text) {
-  const std::size_t offset = arena_.size();
-  if (text.empty()) return Slot{offset, 0};
-  // The text may be a line of this very buffer; growing the arena would
-  // move it, so find it by its position first.
-  const char* data = text.data();
-  const bool inside = !arena_.empty() &&
-                      !std::less<const char*>()(data, arena_.data()) &&
-                      std::less<const char*>()(data, arena_.data() + arena_.size());
-  if (inside) {
-    const std::size_t from = static_cast<std::size_t>(data - arena_.data());
-    arena_.resize(offset + text.size());
-    std::memmove(arena_.data() + offset, arena_.data() + from, text.size());
-  } else {
-    arena_.insert(arena_.end(), data, data + text.size());
-  }
-  return Slot{offset, text.size()};
-}
-
-void GameBuffer::push(std::string_view line) {
-  if (count_ == kSlots) fail(Failure::ArrayIndexOutOfBounds);
-  slots_[count_] = store(line);
-  ++count_;
+// The text may be a line of this very buffer: copy it into the new arena
+// before the old one goes.
+GameBuffer::Slot GameBuffer::storeGrowing(std::string_view text) {
+  std::size_t grown = capacity_ * 2;
+  while (grown - used_ < text.size()) grown *= 2;
+  std::unique_ptr<char[]> bigger(new char[grown]);
+  if (used_ > 0) std::memcpy(bigger.get(), arena_.get(), used_);
+  std::memcpy(bigger.get() + used_, text.data(), text.size());
+  arena_ = std::move(bigger);
+  capacity_ = grown;
+  const Slot slot{used_, text.size(), false};
+  used_ += text.size();
+  return slot;
 }
 
 void GameBuffer::set(std::size_t i, std::string_view text) { slots_[i] = store(text); }
@@ -50,19 +39,27 @@ void GameBuffer::erase(std::size_t i) {
 
 void GameBuffer::clear() {
   count_ = 0;
-  arena_.clear();
+  used_ = 0;
+  pin_ = LineReader::kNoPin;
 }
 
 void GameBuffer::restartWithLast() {
   if (count_ == 0) {
-    arena_.clear();
+    clear();
     return;
   }
-  const Slot last = slots_[count_ - 1];
-  if (last.length > 0 && last.offset > 0)
-    std::memmove(arena_.data(), arena_.data() + last.offset, last.length);
-  arena_.resize(last.length);
-  slots_[0] = Slot{0, last.length};
+  Slot last = slots_[count_ - 1];
+  if (last.input) {
+    used_ = 0;
+    pin_ = last.offset;
+  } else {
+    if (last.length > 0 && last.offset > 0)
+      std::memmove(arena_.get(), arena_.get() + last.offset, last.length);
+    used_ = last.length;
+    last.offset = 0;
+    pin_ = LineReader::kNoPin;
+  }
+  slots_[0] = last;
   count_ = 1;
 }
 

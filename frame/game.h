@@ -1,12 +1,20 @@
-// The game buffer: the lines of the game being read, in 2000 slots. The
-// text of the lines lives in one arena that is reused from game to game,
-// so storing a line allocates nothing once the arena has grown.
+// The game buffer: the lines of the game being read, in 2000 slots. A line
+// read from the input stays where the reader holds it (the reader keeps the
+// game's bytes pinned); a line a tool gives a new text lives in an arena that
+// is reused from game to game. Storing a line allocates nothing once the
+// buffers have grown. A view of a line stays valid until the next line is
+// read or stored.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string_view>
-#include <vector>
+
+#include "failure.h"
+#include "reader.h"
 
 namespace frame {
 
@@ -16,20 +24,37 @@ class GameBuffer {
  public:
   static constexpr std::size_t kSlots = 2000;
 
-  GameBuffer() { arena_.reserve(std::size_t{1} << 16); }
+  GameBuffer() : arena_(new char[kInitialArena]), capacity_(kInitialArena) {}
 
   std::size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
   bool full() const { return count_ == kSlots; }
 
   std::string_view operator[](std::size_t i) const {
-    return {arena_.data() + slots_[i].offset, slots_[i].length};
+    const Slot& slot = slots_[i];
+    return {slot.input ? input_->at(slot.offset) : arena_.get() + slot.offset, slot.length};
   }
   std::string_view back() const { return (*this)[count_ - 1]; }
 
   // Stores a line in the next slot; "Array Index Out of Bounds error!"
   // when all slots are in use.
-  void push(std::string_view line);
+  void push(std::string_view line) {
+    if (count_ == kSlots) fail(Failure::ArrayIndexOutOfBounds);
+    slots_[count_] = store(line);
+    ++count_;
+  }
+  // Stores a line that the attached reader has just handed out, in place.
+  void pushInput(std::string_view line) {
+    if (count_ == kSlots) fail(Failure::ArrayIndexOutOfBounds);
+    const std::uint64_t position = input_->positionOf(line.data());
+    if (pin_ == LineReader::kNoPin) pin_ = position;
+    slots_[count_] = Slot{position, line.size(), true};
+    ++count_;
+  }
+  // The reader whose lines pushInput() stores.
+  void attach(const LineReader* input) { input_ = input; }
+  // The first input position the buffer may still show.
+  std::uint64_t pin() const { return pin_; }
   // Takes the last line back out.
   void popBack() { --count_; }
   // Gives slot i a new text.
@@ -52,15 +77,30 @@ class GameBuffer {
   void writeTo(Output& out) const { writeTo(out, count_); }
 
  private:
+  static constexpr std::size_t kInitialArena = std::size_t{1} << 16;
   struct Slot {
-    std::size_t offset = 0;
+    std::uint64_t offset = 0;  // in the arena, or the input position
     std::size_t length = 0;
+    bool input = false;
   };
-  Slot store(std::string_view text);
+  // Copies a text to the end of the arena. The text never overlaps the
+  // free space, so a plain copy is safe while the arena does not grow.
+  Slot store(std::string_view text) {
+    const Slot slot{used_, text.size(), false};
+    if (text.size() > capacity_ - used_) return storeGrowing(text);
+    if (!text.empty()) std::memcpy(arena_.get() + used_, text.data(), text.size());
+    used_ += text.size();
+    return slot;
+  }
+  Slot storeGrowing(std::string_view text);
 
   std::array<Slot, kSlots> slots_{};
   std::size_t count_ = 0;
-  std::vector<char> arena_;
+  std::unique_ptr<char[]> arena_;
+  std::size_t used_ = 0;
+  std::size_t capacity_;
+  const LineReader* input_ = nullptr;
+  std::uint64_t pin_ = LineReader::kNoPin;
 };
 
 }  // namespace frame

@@ -3,10 +3,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <system_error>
-
-#include "failure.h"
-#include "text.h"
 
 namespace frame {
 
@@ -16,6 +14,11 @@ LineReader::LineReader(std::size_t blockSize)
 
 LineReader::~LineReader() {
   if (file_ != nullptr) std::fclose(file_);
+  // A report raised later must not show a line from a buffer that is gone.
+  const char* line = current().line.data();
+  if (line != nullptr && std::less_equal<const char*>()(buffer_.get(), line) &&
+      std::less<const char*>()(line, buffer_.get() + capacity_))
+    current().line = {};
 }
 
 void LineReader::open(std::string_view path) {
@@ -25,9 +28,10 @@ void LineReader::open(std::string_view path) {
   }
   path_.assign(path);
   begin_ = end_ = 0;
+  streamBase_ = 0;
+  pin_ = kNoPin;
   eof_ = false;
   skipLf_ = false;
-  cacheValid_ = false;
   lineNumber_ = 0;
   current().lineNumber = 0;
   current().line = {};
@@ -50,24 +54,27 @@ void LineReader::close() {
     throw SystemFailure("cannot close " + path_ + ": " + std::strerror(errno));
 }
 
-// Moves the unread bytes to the front, grows the buffer when a single line
-// fills it, and reads the next block. False when nothing more could be read.
+// Moves the bytes still needed (the unread ones and the pinned ones) to the
+// front, grows the buffer when they fill it, and reads the next block.
+// False when nothing more could be read.
 bool LineReader::refill() {
   if (eof_ || file_ == nullptr) return false;
-  const std::size_t pending = end_ - begin_;
-  if (begin_ > 0) {
-    if (pending > 0) std::memmove(buffer_.get(), buffer_.get() + begin_, pending);
-    begin_ = 0;
-    end_ = pending;
-  }
-  if (end_ == capacity_) {
+  std::size_t keep = begin_;
+  if (pin_ != kNoPin && pin_ >= streamBase_ && pin_ - streamBase_ < keep)
+    keep = static_cast<std::size_t>(pin_ - streamBase_);
+  const std::size_t kept = end_ - keep;
+  if (kept == capacity_) {
     std::size_t grown = capacity_ * 2;
     std::unique_ptr<char[]> bigger(new char[grown]);
-    std::memcpy(bigger.get(), buffer_.get(), end_);
+    std::memcpy(bigger.get(), buffer_.get() + keep, kept);
     buffer_ = std::move(bigger);
     capacity_ = grown;
+  } else if (keep > 0 && kept > 0) {
+    std::memmove(buffer_.get(), buffer_.get() + keep, kept);
   }
-  cacheValid_ = false;
+  streamBase_ += keep;
+  begin_ -= keep;
+  end_ = kept;
   const std::size_t got = std::fread(buffer_.get() + end_, 1, capacity_ - end_, file_);
   if (got == 0) {
     if (std::ferror(file_))
@@ -79,22 +86,7 @@ bool LineReader::refill() {
   return true;
 }
 
-std::size_t LineReader::findLineEnd(std::size_t from) {
-  const char* base = buffer_.get();
-  const std::size_t size = end_ - from;
-  if (!cacheValid_ || nextLf_ < from) {
-    const void* hit = std::memchr(base + from, '\n', size);
-    nextLf_ = hit != nullptr ? static_cast<std::size_t>(static_cast<const char*>(hit) - base) : end_;
-  }
-  if (!cacheValid_ || nextCr_ < from) {
-    const void* hit = std::memchr(base + from, '\r', size);
-    nextCr_ = hit != nullptr ? static_cast<std::size_t>(static_cast<const char*>(hit) - base) : end_;
-  }
-  cacheValid_ = true;
-  return nextLf_ < nextCr_ ? nextLf_ : nextCr_;
-}
-
-bool LineReader::nextRaw(std::string_view& line) {
+bool LineReader::nextRawSlow(std::string_view& line) {
   if (skipLf_) {
     if (begin_ == end_) refill();
     if (begin_ < end_ && buffer_[begin_] == '\n') ++begin_;
@@ -102,12 +94,13 @@ bool LineReader::nextRaw(std::string_view& line) {
   }
   std::size_t scanned = 0;  // bytes of the pending line known to hold no line end
   for (;;) {
-    const std::size_t at = findLineEnd(begin_ + scanned);
-    if (at < end_) {
-      const char* base = buffer_.get();
-      line = std::string_view(base + begin_, at - begin_);
-      begin_ = at + 1;
-      if (base[at] == '\r') {
+    const char* base = buffer_.get();
+    const char* at = findLineEnd(base + begin_ + scanned, base + end_);
+    if (at < base + end_) {
+      const std::size_t end = static_cast<std::size_t>(at - base);
+      line = std::string_view(base + begin_, end - begin_);
+      begin_ = end + 1;
+      if (*at == '\r') {
         if (begin_ < end_) {
           if (base[begin_] == '\n') ++begin_;
         } else {
@@ -124,16 +117,6 @@ bool LineReader::nextRaw(std::string_view& line) {
       return true;
     }
   }
-}
-
-bool LineReader::next(std::string_view& line) {
-  std::string_view raw;
-  if (!nextRaw(raw)) return false;
-  line = cutMarker(trim(raw));
-  ++lineNumber_;
-  current().lineNumber = lineNumber_;
-  current().line = line;
-  return true;
 }
 
 }  // namespace frame

@@ -3,17 +3,43 @@
 // line end is not part of the line.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "failure.h"
+#include "text.h"
+
 namespace frame {
+
+// The first CR or LF in [at, end), or end. Eight bytes at a time.
+inline const char* findLineEnd(const char* at, const char* end) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighs = 0x8080808080808080;
+    while (end - at >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, at, 8);
+      const std::uint64_t lf = word ^ (kOnes * '\n');
+      const std::uint64_t cr = word ^ (kOnes * '\r');
+      // The lowest flagged byte of each is exactly the first zero byte.
+      const std::uint64_t hits = ((lf - kOnes) & ~lf & kHighs) | ((cr - kOnes) & ~cr & kHighs);
+      if (hits != 0) return at + (std::countr_zero(hits) >> 3);
+      at += 8;
+    }
+  }
+  while (at < end && *at != '\n' && *at != '\r') ++at;
+  return at;
+}
 
 class LineReader {
  public:
   static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+  static constexpr std::uint64_t kNoPin = UINT64_MAX;
 
   explicit LineReader(std::size_t blockSize = kBlockSize);
   ~LineReader();
@@ -26,13 +52,36 @@ class LineReader {
   bool isOpen() const { return file_ != nullptr; }
 
   // The next line as it stands in the file; false at the end of the input.
-  // The view stays valid until the next call.
-  bool nextRaw(std::string_view& line);
+  // The view stays valid until the next call, or longer while pinned.
+  bool nextRaw(std::string_view& line) {
+    if (!skipLf_) {
+      const char* base = buffer_.get();
+      const char* end = base + end_;
+      const char* from = base + begin_;
+      const char* at = findLineEnd(from, end);
+      // A CR that ends the data may be half of a CR LF: the slow path reads on.
+      if (at < end && (*at == '\n' || at + 1 < end)) {
+        line = std::string_view(from, static_cast<std::size_t>(at - from));
+        begin_ = static_cast<std::size_t>(at - base) + 1;
+        if (*at == '\r' && at[1] == '\n') ++begin_;
+        return true;
+      }
+    }
+    return nextRawSlow(line);
+  }
 
   // The next line as every tool reads it: trimmed, counted, its utf-8
   // marker cut (and not trimmed again). It becomes the current line of the
   // error reports.
-  bool next(std::string_view& line);
+  bool next(std::string_view& line) {
+    std::string_view raw;
+    if (!nextRaw(raw)) return false;
+    line = cutMarker(trim(raw));
+    ++lineNumber_;
+    current().lineNumber = lineNumber_;
+    current().line = line;
+    return true;
+  }
 
   // Closes the input; a failure here ends the run like a read failure.
   void close();
@@ -40,9 +89,21 @@ class LineReader {
   std::int64_t lineNumber() const { return lineNumber_; }
   const std::string& path() const { return path_; }
 
+  // Positions in the stream of bytes read: lines handed out can be found
+  // again by position while they are pinned, so that a game's lines need
+  // not be copied.
+  std::uint64_t positionOf(const char* at) const {
+    return streamBase_ + static_cast<std::uint64_t>(at - buffer_.get());
+  }
+  const char* at(std::uint64_t position) const {
+    return buffer_.get() + (position - streamBase_);
+  }
+  // Keeps every byte from `position` on in the buffer (kNoPin: none).
+  void pin(std::uint64_t position) { pin_ = position; }
+
  private:
+  bool nextRawSlow(std::string_view& line);
   bool refill();
-  std::size_t findLineEnd(std::size_t from);
 
   std::FILE* file_ = nullptr;
   std::string path_;
@@ -50,13 +111,10 @@ class LineReader {
   std::size_t capacity_;
   std::size_t begin_ = 0;  // first unread byte
   std::size_t end_ = 0;    // end of the bytes read
+  std::uint64_t streamBase_ = 0;  // stream position of buffer_[0]
+  std::uint64_t pin_ = kNoPin;
   bool eof_ = false;
-  bool skipLf_ = false;    // the last line ended with a CR at the end of the data
-  // Where the next CR and LF were found (end_ when there is none), valid
-  // for searches from any position up to them, until the next refill.
-  bool cacheValid_ = false;
-  std::size_t nextCr_ = 0;
-  std::size_t nextLf_ = 0;
+  bool skipLf_ = false;  // the last line ended with a CR at the end of the data
   std::int64_t lineNumber_ = 0;
 };
 

@@ -130,9 +130,12 @@ void GameHandler::onLine(GameBuffer&, std::string_view, std::string_view) {}
 
 void GameReader::readAll(GameHandler& handler) {
   bool started = games_ > 0;
+  lines_.attach(&input_);
   std::string_view line;
-  while (input_.next(line)) {
-    lines_.push(line);
+  for (;;) {
+    input_.pin(lines_.pin());
+    if (!input_.next(line)) break;
+    lines_.pushInput(line);
     const std::string_view first = firstToken(line);
     if (!first.empty() && first[0] == '[' && handler.startsGame(line, first)) {
       handler.endGame(lines_, lines_.size() - 1, !started);

@@ -2,29 +2,6 @@
 
 namespace frame {
 
-std::string_view trim(std::string_view text) {
-  std::size_t begin = 0;
-  std::size_t end = text.size();
-  while (begin < end && isTrimmed(static_cast<unsigned char>(text[begin]))) ++begin;
-  while (end > begin && isTrimmed(static_cast<unsigned char>(text[end - 1]))) --end;
-  return text.substr(begin, end - begin);
-}
-
-std::string_view cutMarker(std::string_view line) {
-  if (line.size() >= 3 && static_cast<unsigned char>(line[0]) == 0xEF &&
-      static_cast<unsigned char>(line[1]) == 0xBB &&
-      static_cast<unsigned char>(line[2]) == 0xBF)
-    return line.substr(3);
-  return line;
-}
-
-std::string_view firstToken(std::string_view line) {
-  Tokens tokens(line);
-  std::string_view token;
-  tokens.next(token);
-  return token;
-}
-
 bool Tokens::next(std::string_view& token) {
   const std::size_t size = text_.size();
   while (pos_ < size && isSeparator(static_cast<unsigned char>(text_[pos_]))) ++pos_;

@@ -12,20 +12,38 @@ namespace frame {
 // Blank, TAB, LF, CR and FF separate tokens; VT and the other control
 // characters belong to tokens.
 constexpr bool isSeparator(unsigned char c) {
-  return c == 0x20 || c == 0x09 || c == 0x0A || c == 0x0D || c == 0x0C;
+  // Bits 0x09, 0x0A, 0x0C, 0x0D and 0x20 of a 64-bit mask.
+  return c <= 0x20 && ((std::uint64_t{0x100003600} >> c) & 1) != 0;
 }
 
 // Trimming removes every character from 0x00 to 0x20 at both ends.
 constexpr bool isTrimmed(unsigned char c) { return c <= 0x20; }
 
-std::string_view trim(std::string_view text);
+inline std::string_view trim(std::string_view text) {
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  while (begin < end && isTrimmed(static_cast<unsigned char>(*begin))) ++begin;
+  while (end > begin && isTrimmed(static_cast<unsigned char>(end[-1]))) --end;
+  return std::string_view(begin, static_cast<std::size_t>(end - begin));
+}
 
 // Cuts a leading utf-8 marker (EF BB BF) from a line at least three long.
 // The rest is not trimmed again.
-std::string_view cutMarker(std::string_view line);
+inline std::string_view cutMarker(std::string_view line) {
+  if (line.size() >= 3 && line[0] == '\xEF' && line[1] == '\xBB' && line[2] == '\xBF')
+    return line.substr(3);
+  return line;
+}
 
 // The first run of non-separator characters, or empty when there is none.
-std::string_view firstToken(std::string_view line);
+inline std::string_view firstToken(std::string_view line) {
+  const char* at = line.data();
+  const char* end = at + line.size();
+  while (at < end && isSeparator(static_cast<unsigned char>(*at))) ++at;
+  const char* begin = at;
+  while (at < end && !isSeparator(static_cast<unsigned char>(*at))) ++at;
+  return std::string_view(begin, static_cast<std::size_t>(at - begin));
+}
 
 // Walks the tokens of a text in order.
 class Tokens {

@@ -1,0 +1,67 @@
+#include "frame/run.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace frame {
+namespace {
+
+// Records every game the reader hands over, and edits a line now and then
+// so that lines kept in place and lines given a new text mix.
+class Recorder : public GameHandler {
+ public:
+  void endGame(GameBuffer& lines, std::size_t n, bool preamble) override {
+    std::vector<std::string> game;
+    for (std::size_t i = 0; i < n; ++i) game.emplace_back(lines[i]);
+    games.push_back(game);
+    preambles.push_back(preamble);
+  }
+  void onLine(GameBuffer& lines, std::string_view line, std::string_view first) override {
+    if (first == "[Site") lines.set(lines.size() - 1, std::string("<") + std::string(line) + ">");
+    if (first == "drop") lines.popBack();
+  }
+  std::vector<std::vector<std::string>> games;
+  std::vector<bool> preambles;
+};
+
+TEST(GameReader, GamesSurviveEveryBlockSize) {
+  const auto path = std::filesystem::temp_directory_path() / "run_test_games.pgn";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << "pre\r\n\r\n[Event \"1\"]\r\n[Site \"s\"]\r\ndrop\r\n\r\n1. e4 1-0\r"
+           "[Event \"2\"]\n  x  \n" << std::string(300, 'y') << "\r\n[Event \"3\"]";
+  }
+  const std::vector<std::vector<std::string>> expected{
+      {"pre", ""},
+      {"[Event \"1\"]", "<[Site \"s\"]>", "", "1. e4 1-0"},
+      {"[Event \"2\"]", "x", std::string(300, 'y')},
+      {"[Event \"3\"]"}};
+  for (std::size_t block : {1UL, 2UL, 3UL, 5UL, 8UL, 13UL, 64UL, 1UL << 20}) {
+    SCOPED_TRACE(block);
+    GameReader reader(block);
+    Recorder recorder;
+    reader.open(path.string());
+    reader.readAll(recorder);
+    reader.close();
+    EXPECT_EQ(recorder.games, expected);
+    EXPECT_EQ(recorder.preambles, (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(reader.games(), 3);
+  }
+  std::filesystem::remove(path);
+}
+
+TEST(Clash, NamesAnOutputByNameOrPath) {
+  EXPECT_TRUE(namesAnOutput("OUT5.pgn", {"out5.pgn"}));
+  EXPECT_TRUE(namesAnOutput("./out5.PGN", {"out5.pgn"}));
+  EXPECT_TRUE(namesAnOutput("x.pgn", {"out5.pgn", "X.PGN"}));
+  EXPECT_FALSE(namesAnOutput("out5.pgn.bak", {"out5.pgn"}));
+  EXPECT_FALSE(namesAnOutput("out5", {"out5.pgn"}));
+  EXPECT_FALSE(namesAnOutput("/nonexistent-folder/out5.pgn", {"out5.pgn"}));
+}
+
+}  // namespace
+}  // namespace frame
