@@ -11,13 +11,29 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "failure.h"
 #include "text.h"
 
 namespace frame {
 
-// The first CR or LF in [at, end), or end. Eight bytes at a time.
+// The first CR or LF in [at, end), or end: sixteen bytes at a time where
+// the processor has SSE2, then eight.
 inline const char* findLineEnd(const char* at, const char* end) {
+#if defined(__SSE2__)
+  const __m128i lfs = _mm_set1_epi8('\n');
+  const __m128i crs = _mm_set1_epi8('\r');
+  while (end - at >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const int hits = _mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, lfs), _mm_cmpeq_epi8(bytes, crs)));
+    if (hits != 0) return at + std::countr_zero(static_cast<unsigned>(hits));
+    at += 16;
+  }
+#endif
   if constexpr (std::endian::native == std::endian::little) {
     constexpr std::uint64_t kOnes = 0x0101010101010101;
     constexpr std::uint64_t kHighs = 0x8080808080808080;
@@ -74,13 +90,27 @@ class LineReader {
   // marker cut (and not trimmed again). It becomes the current line of the
   // error reports.
   bool next(std::string_view& line) {
+    if (!nextTrimmed(line)) return false;
+    line = count(line);
+    return true;
+  }
+
+  // next() in two halves, for a tool that edits each line between the trim
+  // and the count: the next line trimmed...
+  bool nextTrimmed(std::string_view& line) {
     std::string_view raw;
     if (!nextRaw(raw)) return false;
-    line = cutMarker(trim(raw));
+    line = trim(raw);
+    return true;
+  }
+  // ...and that line, or the text it was edited into, counted, cut of its
+  // utf-8 marker and made the current line.
+  std::string_view count(std::string_view line) {
+    line = cutMarker(line);
     ++lineNumber_;
     current().lineNumber = lineNumber_;
     current().line = line;
-    return true;
+    return line;
   }
 
   // Closes the input; a failure here ends the run like a read failure.
