@@ -211,11 +211,14 @@ std::vector<Player> makePool() {
 
 // ---------------------------------------------------------------- output
 
+// Writes to PATH.part and renames it to PATH when closed, so that a reader
+// of PATH never sees a file half written.
 class Out {
  public:
-  explicit Out(const char* path) : f_(std::fopen(path, "wb")) {
+  explicit Out(const char* path)
+      : path_(path), part_(path_ + ".part"), f_(std::fopen(part_.c_str(), "wb")) {
     if (f_ == nullptr) {
-      std::fprintf(stderr, "make-pgn: cannot create %s\n", path);
+      std::fprintf(stderr, "make-pgn: cannot create %s\n", part_.c_str());
       std::exit(1);
     }
     buf_.reserve(kFlushAt + (1 << 20));
@@ -244,11 +247,17 @@ class Out {
       std::exit(1);
     }
     f_ = nullptr;
+    if (std::rename(part_.c_str(), path_.c_str()) != 0) {
+      std::fprintf(stderr, "make-pgn: cannot rename %s\n", part_.c_str());
+      std::exit(1);
+    }
   }
   std::uint64_t written() const { return written_ + buf_.size(); }
 
  private:
   static constexpr std::size_t kFlushAt = 8u << 20;
+  std::string path_;
+  std::string part_;
   std::FILE* f_;
   std::string buf_;
   std::uint64_t written_ = 0;
