@@ -1,0 +1,100 @@
+// headerBlank: copies a PGN file to outH.pgn and gives one named tag its
+// null value in every game; for the Result tag it also turns the results in
+// the game's last movetext line into "*".
+#include <string>
+
+#include "frame/copy.h"
+#include "frame/run.h"
+#include "frame/tags.h"
+#include "frame/text.h"
+
+namespace {
+
+const frame::Banner kBanner{"headerBlank", "1.12", true,
+                            {"\nsyntax: headerBlank filename.pgn tag_name", "\noutput: outH.pgn"}};
+
+// The value that stands for an unknown value of the tag.
+std::string_view nullValueOf(std::string_view key) {
+  if (key.ends_with("Date")) return frame::kNullDate;
+  if (key == "[Time") return "??:??:??";
+  if (key == "[Result") return frame::kNullResult;
+  if (key == "[SetUp") return "0";
+  return frame::kNullValue;
+}
+
+class HeaderBlank : public frame::CopyHandler {
+ public:
+  // `tag` is the tag name as typed.
+  HeaderBlank(frame::Output& out, std::string_view tag) : CopyHandler(out), key_("[") {
+    key_.append(tag);
+    blankLine_ = frame::canonicalTag(key_, nullValueOf(key_));
+    eventMode_ = key_ == "[Event";
+    resultMode_ = key_ == "[Result";
+  }
+
+  // Every line of the tag, anywhere in the game or the preamble, is blanked
+  // as it is read; the "[Event" line only when its game is written.
+  void onLine(frame::GameBuffer& lines, std::string_view, std::string_view first) override {
+    if (first == key_ && !eventMode_) {
+      lines.set(lines.size() - 1, blankLine_);
+      ++changes;
+    }
+  }
+
+  void endGame(frame::GameBuffer& lines, std::size_t n, bool preamble) override {
+    if (!preamble) {
+      if (eventMode_) {
+        lines.set(0, blankLine_);
+        ++changes;
+      }
+      if (resultMode_) blankMovetextResults(lines, n);
+    }
+    CopyHandler::endGame(lines, n, preamble);
+  }
+
+  // The tag lines replaced, and the "[Event" lines in Event mode.
+  std::int64_t changes = 0;
+
+ private:
+  // The game's last non-empty line, unless it is a tag line, is rebuilt of
+  // its tokens, each followed by one blank, with "*" for each result.
+  void blankMovetextResults(frame::GameBuffer& lines, std::size_t n) {
+    std::size_t last = n;
+    while (last > 0 && lines[last - 1].empty()) --last;
+    if (last == 0 || frame::isTagLine(lines[last - 1])) return;
+    rebuilt_.clear();
+    frame::Tokens tokens(lines[last - 1]);
+    std::string_view token;
+    while (tokens.next(token)) {
+      rebuilt_.append(frame::isResultToken(token) ? frame::kNullResult : token);
+      rebuilt_.push_back(' ');
+    }
+    lines.set(last - 1, rebuilt_);
+  }
+
+  std::string key_;
+  std::string blankLine_;
+  bool eventMode_;
+  bool resultMode_;
+  std::string rebuilt_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return frame::runTool(argc, argv, [](frame::Run& run) {
+    run.expectArgs(kBanner, {2});
+    run.clashTest(0, {"outH.pgn"});
+    if (run.arg(1) == "FEN") frame::refuse("\n\"FEN\" values cannot be changed.");
+
+    frame::CopyFiles files("outH.pgn");
+    files.open(run.arg(0));
+    HeaderBlank tool(files.out, run.arg(1));
+    files.readAll(tool);
+
+    // No count of the games written.
+    frame::sayGamesIn(run.arg(0), files.games());
+    frame::sayCount("\nNumber of changes to default is ", tool.changes);
+    frame::sayFinished("outH.pgn");
+  });
+}

@@ -1,0 +1,51 @@
+// sideMark: copies a PGN file to outK.pgn and marks each player's colour
+// after the name in the White and Black tag lines.
+#include <string>
+
+#include "frame/copy.h"
+#include "frame/failure.h"
+#include "frame/run.h"
+#include "frame/tags.h"
+#include "frame/text.h"
+
+namespace {
+
+const frame::Banner kBanner{"sideMark", "1.15", true,
+                            {"\nsyntax: sideMark filename.pgn", "\noutput: outK.pgn"}};
+
+class SideMark : public frame::CopyHandler {
+ public:
+  using CopyHandler::CopyHandler;
+
+  // The line becomes key + " \"" + trimmed player value + mark + "\"]", in
+  // the preamble too; there is no test for a mark already there.
+  void onLine(frame::GameBuffer& lines, std::string_view line, std::string_view first) override {
+    std::string_view mark;
+    if (first == "[White")
+      mark = " (wh)";
+    else if (first == "[Black")
+      mark = " (bl)";
+    else
+      return;
+    name_.assign(frame::trim(frame::playerValue(line)));
+    name_.append(mark);
+    marked_.clear();
+    frame::appendCanonicalTag(marked_, first, name_);
+    lines.set(lines.size() - 1, marked_);
+    frame::current().line = marked_;
+  }
+
+ private:
+  std::string name_;
+  std::string marked_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return frame::runTool(argc, argv, [](frame::Run& run) {
+    run.expectArgs(kBanner, {1});
+    run.clashTest(0, {"outK.pgn"});
+    frame::copyGames<SideMark>(run.arg(0), "outK.pgn");
+  });
+}
