@@ -1,0 +1,64 @@
+// The files of a selecting tool with two game outputs: the out file and
+// the exclude file, created in that order, and the PGN input.
+//
+//   selection::SelectionFiles files("outQ.pgn", "excludeQ.pgn");
+//   files.open(run.arg(0));
+//   Tool tool(files.out, files.exclude);
+//   files.readAll(tool);
+//   files.saySummary(run.arg(0), tool.keepCount());
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "frame/output.h"
+#include "frame/run.h"
+#include "select.h"
+
+namespace selection {
+
+class SelectionFiles {
+ public:
+  // Creates both outputs, empty; "File not found!" when one cannot be.
+  SelectionFiles(std::string_view outName, std::string_view excludeName)
+      : out(outName), exclude(excludeName) {}
+
+  // Opens the PGN input; "File not found!" when it cannot be.
+  void open(std::string_view path) { input_.open(path); }
+
+  // Reads the whole input through the handler, the last game included,
+  // then closes the out file, the exclude file and the input.
+  void readAll(SelectHandler& handler);
+
+  // The "[Event" lines read.
+  std::int64_t games() const { return input_.games(); }
+
+  // The summary: the games in the input (named as typed), the tool's own
+  // lines, the out file's count line, the tool's lines that follow it and
+  // the finished line.
+  void saySummary(std::string_view inputName, std::int64_t keepCount,
+                  std::initializer_list<std::string_view> ownLines = {},
+                  std::initializer_list<std::string_view> afterCount = {}) const;
+
+  frame::Output out;
+  frame::Output exclude;
+
+ private:
+  frame::GameReader input_;
+};
+
+// The rest of the run of a tool whose handler takes nothing but the two
+// outputs: creates them, opens the input, reads it, closes the files and
+// prints the summary.
+template <typename Tool>
+void selectGames(std::string_view inputName, std::string_view outName,
+                 std::string_view excludeName) {
+  SelectionFiles files(outName, excludeName);
+  files.open(inputName);
+  Tool tool(files.out, files.exclude);
+  files.readAll(tool);
+  files.saySummary(inputName, tool.keepCount());
+}
+
+}  // namespace selection

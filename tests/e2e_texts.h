@@ -1,0 +1,58 @@
+// Expected console texts that the end-to-end cases of many tools share: the
+// usage banner, the error report, the clash message and the summary of a
+// selecting tool.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "e2e.h"
+
+namespace e2e {
+
+// A usage banner: "\n" + the version line ("name.exe 1.00"), the syntax
+// line, one line per example and the output line, each a console line.
+inline std::string banner(std::string_view version, std::string_view syntax,
+                          std::initializer_list<std::string_view> examples,
+                          std::string_view outputs) {
+  std::string text = say("\n" + std::string(version)) + say("\nsyntax: " + std::string(syntax));
+  for (std::string_view example : examples) text += say("\nexample: " + std::string(example));
+  return text + say("\noutput: " + std::string(outputs));
+}
+
+// The three lines of an error report.
+inline std::string report(std::string_view message, std::int64_t lineNumber,
+                          std::string_view line) {
+  return say(message) + say("input line number " + std::to_string(lineNumber)) + say(line);
+}
+
+// The report of a number argument that does not parse.
+inline std::string argumentNumberError() { return report("\nNumberFormat error!", 0, ""); }
+
+inline std::string clashMessage() {
+  return say("\nInput filename conflicts with an output filename.");
+}
+
+// A tool with an out file and an exclude file.
+struct Selection {
+  std::string out;
+  std::string exclude;
+
+  // The summary: the games in the input, the tool's own console lines, the
+  // games kept and the finished line.
+  std::string summary(std::string_view input, std::int64_t games, std::int64_t kept,
+                      std::string_view ownLines = {}) const {
+    std::string text =
+        say("\nNumber of games in " + std::string(input) + " is " + std::to_string(games));
+    text += ownLines;
+    text += say("\nNumber of games in " + out + " is " + std::to_string(kept));
+    return text + say("\nfinished: be sure to rename/copy " + out + " and " + exclude);
+  }
+
+  // Both outputs, empty.
+  std::vector<File> empty() const { return {{out, ""}, {exclude, ""}}; }
+};
+
+}  // namespace e2e

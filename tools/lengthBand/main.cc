@@ -1,0 +1,66 @@
+// lengthBand: sends the games whose PlyCount is at least a minimum, or lies
+// within a band, to outY.pgn, and everything else to excludeY.pgn.
+#include <cstdint>
+#include <string>
+
+#include "frame/run.h"
+#include "frame/tags.h"
+#include "frame/text.h"
+#include "selection/files.h"
+#include "selection/numbers.h"
+#include "selection/select.h"
+
+namespace {
+
+const frame::Banner kBanner{"lengthBand", "1.57", true,
+                            {"\nsyntax: lengthBand filename.pgn minimum_ply [maximum_ply]",
+                             "\nexample: lengthBand alpha.pgn 41",
+                             "\nexample: lengthBand alpha.pgn 41 120",
+                             "\noutput: outY.pgn, excludeY.pgn"}};
+
+class LengthBand : public selection::SelectHandler {
+ public:
+  LengthBand(frame::Output& out, frame::Output& exclude)
+      : SelectHandler(out, exclude, Guard::SeenEvent) {}
+
+  // Every PlyCount line is read, the preamble's too; one that passes keeps
+  // the game.
+  void onLine(frame::GameBuffer&, std::string_view line, std::string_view first) override {
+    if (first != "[PlyCount") return;
+    ++pcounter;
+    const std::string_view value = frame::trim(frame::innerValue(frame::valueToken(line)));
+    const std::int32_t tnum = selection::integerOrFail(value);
+    if (tnum >= iminPlies && (!band || tnum <= imaxPlies)) keep = true;
+  }
+
+  std::int32_t iminPlies = 0;
+  std::int32_t imaxPlies = 0;
+  bool band = false;  // a maximum was given
+  std::int64_t pcounter = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return frame::runTool(argc, argv, [](frame::Run& run) {
+    run.expectArgs(kBanner, {2, 3});
+    run.clashTest(0, {"outY.pgn", "excludeY.pgn"});
+
+    selection::SelectionFiles files("outY.pgn", "excludeY.pgn");
+    files.open(run.arg(0));
+    // The bounds are read only once the input is open.
+    LengthBand tool(files.out, files.exclude);
+    tool.iminPlies = selection::numericArgument(run.arg(1));
+    if (run.argCount() == 3) {
+      tool.imaxPlies = selection::numericArgument(run.arg(2));
+      tool.band = true;
+    }
+    files.readAll(tool);
+
+    std::string plyCounts("\nNumber of PlyCount Tags in ");
+    plyCounts.append(run.arg(0));
+    plyCounts.append(" is ");
+    frame::appendDecimal(plyCounts, tool.pcounter);
+    files.saySummary(run.arg(0), tool.keepCount(), {plyCounts});
+  });
+}
