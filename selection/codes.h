@@ -6,9 +6,9 @@
 
 namespace selection {
 
-// A capital A to E, then two digits; nothing after them is looked at. A
-// text that passes a character but is too short for the next raises
-// "String Index Out of Bounds error!".
+// A capital A to E, then two digits, tested in that order; nothing after
+// them is looked at. A text that runs out before the first character that
+// fails raises "String Index Out of Bounds error!".
 bool isEcoCode(std::string_view value);
 
 // The ECO code of an "[ECO" line: its value token must be `minToken` to

@@ -1,7 +1,8 @@
 #include "numbers.h"
 
-#include <cstdlib>
-#include <string>
+#include <charconv>
+#include <limits>
+#include <system_error>
 
 #include "frame/failure.h"
 
@@ -39,6 +40,43 @@ bool isDecimalNumber(std::string_view text) {
   return i == n;
 }
 
+// For an unsigned number of the form above that is not zero: whether its
+// magnitude is at least 1, judged by the power of ten of its first non-zero
+// digit plus its exponent. Both are held far inside 64 bits.
+bool atLeastOne(std::string_view text) {
+  constexpr std::int64_t kFar = std::int64_t{1} << 40;
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && text[i] == '0') ++i;
+  std::int64_t place = 0;
+  const bool wholePart = i < n && isDigit(text[i]);
+  if (wholePart) {
+    for (; i < n && isDigit(text[i]); ++i)
+      if (place < kFar) ++place;
+    place -= 1;
+  }
+  if (i < n && text[i] == '.') {
+    ++i;
+    if (!wholePart) {
+      std::int64_t zeros = 0;
+      for (; i < n && text[i] == '0'; ++i)
+        if (zeros < kFar) ++zeros;
+      place = -1 - zeros;
+    }
+    while (i < n && isDigit(text[i])) ++i;
+  }
+  std::int64_t exponent = 0;
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    const bool negative = i < n && text[i] == '-';
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    for (; i < n; ++i)
+      if (exponent < kFar) exponent = exponent * 10 + (text[i] - '0');
+    if (negative) exponent = -exponent;
+  }
+  return place + exponent >= 0;
+}
+
 }  // namespace
 
 std::optional<std::int32_t> readInteger(std::string_view text) {
@@ -71,10 +109,22 @@ std::optional<double> readDecimal(std::string_view text) {
   }
   while (!text.empty() && isDecimalSpace(text.front())) text.remove_prefix(1);
   if (!isDecimalNumber(text)) return std::nullopt;
-  // The text is a plain decimal number now, which strtod reads exactly,
-  // giving an infinity on overflow and 0 on underflow.
-  const std::string number(text);
-  return std::strtod(number.c_str(), nullptr);
+
+  bool negative = false;
+  if (text[0] == '+' || text[0] == '-') {
+    negative = text[0] == '-';
+    text.remove_prefix(1);
+  }
+  double value = 0;
+  const std::from_chars_result read =
+      std::from_chars(text.data(), text.data() + text.size(), value);
+  if (read.ec == std::errc::result_out_of_range) {
+    // Beyond the double range: an infinity; below its least value: 0.
+    value = atLeastOne(text) ? std::numeric_limits<double>::infinity() : 0.0;
+  } else if (read.ec != std::errc() || read.ptr != text.data() + text.size()) {
+    return std::nullopt;
+  }
+  return negative ? -value : value;
 }
 
 std::int32_t cutToInteger(double value) {

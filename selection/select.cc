@@ -5,12 +5,15 @@
 namespace selection {
 
 void SelectHandler::endGame(frame::GameBuffer& lines, std::size_t n, bool preamble) {
-  const bool toOut = keep && (guard_ == Guard::None || !preamble);
-  if (toOut) {
-    lines.writeTo(out_, n);
-    ++keepCount_;
-  } else {
-    lines.writeTo(exclude_, n);
+  // An empty preamble (the input begins with its first game) is no game:
+  // nothing is written or counted for it.
+  if (n > 0 || !preamble) {
+    if (keep && (guard_ == Guard::None || !preamble)) {
+      lines.writeTo(out_, n);
+      ++keepCount_;
+    } else {
+      lines.writeTo(exclude_, n);
+    }
   }
   keep = keepAtEvent_;
   resetGame();

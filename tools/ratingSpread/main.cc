@@ -1,0 +1,88 @@
+// ratingSpread: sends the games whose players' Elo values lie at most a
+// given distance apart to outF.pgn and every other game to excludeF.pgn.
+#include <cstdint>
+#include <string>
+
+#include "frame/run.h"
+#include "frame/tags.h"
+#include "frame/text.h"
+#include "selection/files.h"
+#include "selection/numbers.h"
+#include "selection/select.h"
+
+namespace {
+
+const frame::Banner kBanner{"ratingSpread", "1.27", true,
+                            {"\nsyntax: ratingSpread filename.pgn elo_distance",
+                             "\nexample: ratingSpread alpha.pgn 80",
+                             "\noutput: outF.pgn, excludeF.pgn"}};
+
+// Each Elo line replaces its side's last value. Once both sides have shown
+// a value above 0 since the last judgement, the pair of last values is
+// judged: a distance within the limit keeps the game. A game may be judged
+// more than once; one pair within the limit is enough.
+class RatingSpread : public selection::SelectHandler {
+ public:
+  RatingSpread(frame::Output& out, frame::Output& exclude, std::int32_t maxDistance)
+      : SelectHandler(out, exclude, Guard::None), maxDistance_(maxDistance) {}
+
+  void onLine(frame::GameBuffer&, std::string_view line, std::string_view first) override {
+    if (first == "[WhiteElo") {
+      if (readElo(line, whiteElo)) whiteRated = true;
+    } else if (first == "[BlackElo") {
+      if (readElo(line, blackElo)) blackRated = true;
+    }
+    if (whiteRated && blackRated) {
+      // In 64 bits, so that no pair of 32-bit values overflows.
+      const std::int64_t difference = std::int64_t{whiteElo} - std::int64_t{blackElo};
+      const std::int64_t distance = difference < 0 ? -difference : difference;
+      if (distance <= maxDistance_) keep = true;
+      ++bothNumber;
+      whiteRated = blackRated = false;
+    }
+  }
+
+  std::int64_t bothNumber = 0;
+
+ private:
+  // An empty value is passed over; any other must be a whole number, which
+  // becomes the side's value. True when it is above 0.
+  static bool readElo(std::string_view line, std::int32_t& elo) {
+    const std::string_view token = frame::valueToken(line);
+    if (token.size() <= 3) return false;
+    elo = selection::integerOrFail(frame::innerValue(token));
+    return elo > 0;
+  }
+
+  void resetGame() override { whiteRated = blackRated = false; }
+
+  const std::int32_t maxDistance_;
+  // The last values read; kept from game to game.
+  std::int32_t whiteElo = 0;
+  std::int32_t blackElo = 0;
+  bool whiteRated = false;
+  bool blackRated = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return frame::runTool(argc, argv, [](frame::Run& run) {
+    run.expectArgs(kBanner, {2});
+    run.clashTest(0, {"outF.pgn", "excludeF.pgn"});
+    const std::int32_t maxDistance = selection::numericArgument(run.arg(1));
+
+    selection::SelectionFiles files("outF.pgn", "excludeF.pgn");
+    files.open(run.arg(0));
+    RatingSpread tool(files.out, files.exclude, maxDistance);
+    files.readAll(tool);
+
+    std::string both("\nNumber of games in ");
+    both.append(run.arg(0));
+    both.append(" with BOTH White & Black Elo is ");
+    frame::appendDecimal(both, tool.bothNumber);
+    std::string distance("\nMaximum Elo distance in outF.pgn is ");
+    frame::appendDecimal(distance, maxDistance);
+    files.saySummary(run.arg(0), tool.keepCount(), {both}, {distance});
+  });
+}

@@ -1,0 +1,36 @@
+// setupSplit: sends the games that start from a set-up position to
+// exclude6.pgn and every other game to out6.pgn.
+#include "frame/run.h"
+#include "frame/tags.h"
+#include "selection/files.h"
+#include "selection/select.h"
+
+namespace {
+
+const frame::Banner kBanner{"setupSplit", "1.10", true,
+                            {"\nsyntax: setupSplit filename.pgn",
+                             "\noutput: out6.pgn, exclude6.pgn"}};
+
+// A game is bound for out6.pgn from its "[Event" line on, until one of its
+// "[FEN" lines holds a position other than the standard one; the preamble
+// never is.
+class SetupSplit : public selection::SelectHandler {
+ public:
+  SetupSplit(frame::Output& out, frame::Output& exclude)
+      : SelectHandler(out, exclude, Guard::None, /*keepAtEvent=*/true) {}
+
+  void onLine(frame::GameBuffer&, std::string_view line, std::string_view first) override {
+    if (first == "[FEN" && frame::fenValue(line) != frame::kStandardFen) keep = false;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return frame::runTool(argc, argv, [](frame::Run& run) {
+    run.expectArgs(kBanner, {1});
+    run.clashTest(0, {"out6.pgn", "exclude6.pgn"});
+
+    selection::selectGames<SetupSplit>(run.arg(0), "out6.pgn", "exclude6.pgn");
+  });
+}
