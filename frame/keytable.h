@@ -1,0 +1,263 @@
+// The sorted key table: distinct keys (or repeats, where a table holds
+// them) in ascending order, each with a row of values beside it, and a
+// fixed capacity whose first new key beyond ends the run.
+//
+// Keys are texts, ordered by their bytes as unsigned values (a shorter text
+// before a longer one that begins with it), or integers in numeric order.
+// The table neither trims nor changes case. A row is any default-
+// constructible type: a count (std::int32_t), a struct of several columns,
+// a text kept by keep().
+//
+//   frame::KeyTable<std::string_view, std::int32_t> players(500000);
+//   ++players.insert(name).row;              // a new name starts at 0
+//   for (std::size_t i = 0; i < players.size(); ++i)
+//     list(players.key(i), players.row(i));  // ascending order
+//
+// Inserting costs a hash lookup; the ascending order is made by one sort
+// when the table is next read by position, and is the order that placing
+// each new key before the first held key not smaller than it gives, repeats
+// included (a later repeat stands before the earlier ones). No slot is
+// allocated before it is used.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "failure.h"
+
+namespace frame {
+
+// Copies of texts at addresses that stay valid until clear(), kept in large
+// blocks that clear() keeps for reuse.
+class TextStore {
+ public:
+  std::string_view keep(std::string_view text);
+  void clear();
+
+ private:
+  static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+  std::vector<std::unique_ptr<char[]>> blocks_;  // kBlockSize each
+  std::vector<std::unique_ptr<char[]>> large_;   // one long text each
+  std::size_t current_ = 0;                      // the block being filled
+  std::size_t used_ = 0;                         // bytes used in it
+};
+
+// The rows of a table without columns.
+struct NoColumns {};
+
+enum class KeyRepeats {
+  Distinct,  // a key already held gives its row back (the user's action)
+  Held,      // every insertion adds an entry, before the equal keys held
+};
+
+template <class Key, class Row = NoColumns>
+class KeyTable {
+  static constexpr bool kText = std::is_same_v<Key, std::string_view>;
+  static_assert(kText || std::is_integral_v<Key>, "keys are texts or integers");
+
+ public:
+  struct Inserted {
+    Row& row;    // valid until the next insertion
+    bool added;  // a new entry; false for a key already held
+  };
+
+  // At most 2^32 - 2 entries.
+  explicit KeyTable(std::size_t capacity, KeyRepeats repeats = KeyRepeats::Distinct)
+      : capacity_(capacity), distinct_(repeats == KeyRepeats::Distinct) {}
+
+  std::size_t capacity() const { return capacity_; }
+  // The entries held (`counter`).
+  std::size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+
+  // Enters a key. A new key gets a row of starting values; in a table of
+  // distinct keys a key already held gives its own row, which is still
+  // handled on a full table. A new entry beyond the capacity raises "Array
+  // Index Out of Bounds error!" at the current line, before any change.
+  Inserted insert(Key key) {
+    std::uint64_t hash = 0;
+    if (distinct_) {
+      hash = hashOf(key);
+      const std::uint32_t found = lookup(key, hash);
+      if (found != kNone) return {entries_[found].row, false};
+    }
+    if (entries_.size() >= capacity_) fail(Failure::ArrayIndexOutOfBounds);
+    if constexpr (kText) key = texts_.keep(key);
+    const auto id = static_cast<std::uint32_t>(entries_.size());
+    entries_.push_back(Entry{key, Row{}});
+    if (distinct_) {
+      hashes_.push_back(hash);
+      if (entries_.size() * 2 > buckets_.size()) {
+        rehash();
+      } else {
+        place(id, hash);
+      }
+    }
+    sorted_ = false;
+    return {entries_.back().row, true};
+  }
+
+  // The row of an equal key, or nullptr when none is held; valid until the
+  // next insertion. Distinct keys are found by their hash, which gives the
+  // one slot that halving would; in a table of repeats it is the row of the
+  // slot that slotOf() finds.
+  Row* find(Key key) { return const_cast<Row*>(static_cast<const KeyTable*>(this)->find(key)); }
+  const Row* find(Key key) const {
+    if (distinct_) {
+      const std::uint32_t found = lookup(key, hashOf(key));
+      return found == kNone ? nullptr : &entries_[found].row;
+    }
+    const std::optional<std::size_t> slot = slotOf(key);
+    return slot ? &row(*slot) : nullptr;
+  }
+  bool contains(Key key) const { return find(key) != nullptr; }
+
+  // The slot of an equal key in ascending order, by halving: low = 0,
+  // high = size - 1, middle = (low + high) / 2, equality tested before
+  // order at each step; among repeats, the first equal key it meets.
+  std::optional<std::size_t> slotOf(Key key) const {
+    ensureSorted();
+    std::size_t low = 0;
+    std::size_t high = entries_.size();  // one above the search's high
+    while (low < high) {
+      const std::size_t middle = (low + high - 1) / 2;
+      const Key held = entries_[order_[middle]].key;
+      if (key == held) return middle;
+      if (key < held) {
+        high = middle;
+      } else {
+        low = middle + 1;
+      }
+    }
+    return std::nullopt;
+  }
+
+  // Entry i in ascending order, 0 <= i < size().
+  Key key(std::size_t i) const {
+    ensureSorted();
+    return entries_[order_[i]].key;
+  }
+  Row& row(std::size_t i) {
+    ensureSorted();
+    return entries_[order_[i]].row;
+  }
+  const Row& row(std::size_t i) const {
+    ensureSorted();
+    return entries_[order_[i]].row;
+  }
+
+  // Keeps a copy of a text for a text column; valid until clear().
+  std::string_view keep(std::string_view text) { return texts_.keep(text); }
+
+  // Empties the table; the capacity stays.
+  void clear() {
+    entries_.clear();
+    hashes_.clear();
+    std::fill(buckets_.begin(), buckets_.end(), kNone);
+    order_.clear();
+    sorted_ = true;
+    texts_.clear();
+  }
+
+ private:
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+
+  struct Entry {
+    Key key;
+    Row row;
+  };
+
+  static std::uint64_t hashOf(Key key) {
+    // Mixed, so that the low bits that pick a bucket depend on every bit.
+    std::uint64_t h = std::hash<Key>{}(key);
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDULL;
+    h ^= h >> 33;
+    return h;
+  }
+
+  std::uint32_t lookup(Key key, std::uint64_t hash) const {
+    if (buckets_.empty()) return kNone;
+    const std::size_t mask = buckets_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+      const std::uint32_t id = buckets_[i];
+      if (id == kNone) return kNone;
+      if (hashes_[id] == hash && entries_[id].key == key) return id;
+    }
+  }
+
+  void place(std::uint32_t id, std::uint64_t hash) {
+    const std::size_t mask = buckets_.size() - 1;
+    std::size_t i = hash & mask;
+    while (buckets_[i] != kNone) i = (i + 1) & mask;
+    buckets_[i] = id;
+  }
+
+  void rehash() {
+    std::size_t size = buckets_.empty() ? 16 : buckets_.size() * 2;
+    while (size < entries_.size() * 2) size *= 2;
+    buckets_.assign(size, kNone);
+    for (std::size_t id = 0; id < entries_.size(); ++id)
+      place(static_cast<std::uint32_t>(id), hashes_[id]);
+  }
+
+  // Ascending keys; equal keys with the later insertion first, where the
+  // scan for the first key not smaller puts it.
+  void ensureSorted() const {
+    if (sorted_) return;
+    // Each item carries the key's first bytes as a number (a text key) or
+    // the key itself, so that most comparisons stay in the item.
+    struct Item {
+      std::uint64_t lead;
+      std::uint32_t id;
+    };
+    std::vector<Item> items(entries_.size());
+    for (std::size_t id = 0; id < items.size(); ++id)
+      items[id] = Item{leadOf(entries_[id].key), static_cast<std::uint32_t>(id)};
+    std::sort(items.begin(), items.end(), [this](const Item& a, const Item& b) {
+      if (a.lead != b.lead) return a.lead < b.lead;
+      if constexpr (kText) {
+        const int order = entries_[a.id].key.compare(entries_[b.id].key);
+        if (order != 0) return order < 0;
+      }
+      return a.id > b.id;
+    });
+    order_.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) order_[i] = items[i].id;
+    sorted_ = true;
+  }
+
+  // A number that orders as the key does, ties aside: the first eight bytes
+  // of a text (zeros after a shorter one), or an integer moved to unsigned.
+  static std::uint64_t leadOf(Key key) {
+    if constexpr (kText) {
+      std::uint64_t lead = 0;
+      const std::size_t n = key.size() < 8 ? key.size() : 8;
+      for (std::size_t i = 0; i < 8; ++i)
+        lead = (lead << 8) | (i < n ? static_cast<unsigned char>(key[i]) : 0U);
+      return lead;
+    } else if constexpr (std::is_signed_v<Key>) {
+      return static_cast<std::uint64_t>(static_cast<std::int64_t>(key)) ^ (std::uint64_t{1} << 63);
+    } else {
+      return static_cast<std::uint64_t>(key);
+    }
+  }
+
+  std::size_t capacity_;
+  bool distinct_;
+  std::vector<Entry> entries_;                // in insertion order
+  std::vector<std::uint64_t> hashes_;         // per entry, distinct tables only
+  std::vector<std::uint32_t> buckets_;        // entry ids, open addressing
+  mutable std::vector<std::uint32_t> order_;  // entry ids in ascending order
+  mutable bool sorted_ = true;
+  TextStore texts_;
+};
+
+}  // namespace frame

@@ -1,0 +1,231 @@
+#include "frame/keytable.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace std::string_literals;
+
+namespace frame {
+namespace {
+
+using Names = KeyTable<std::string_view, int>;
+
+std::vector<std::string> keysOf(const Names& table) {
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i < table.size(); ++i) keys.emplace_back(table.key(i));
+  return keys;
+}
+
+TEST(KeyTable, EmptyTableHoldsNothing) {
+  Names table(10);
+  EXPECT_TRUE(table.empty());
+  EXPECT_EQ(table.find(""), nullptr);
+  EXPECT_FALSE(table.slotOf("a").has_value());
+  table.insert("x").row = 1;
+  EXPECT_EQ(table.key(0), "x");
+}
+
+TEST(KeyTable, KeysAscendByUnsignedBytesWithRowsBesideThem) {
+  Names table(100);
+  const std::vector<std::string> given{"b",     "a", "c", "smith", "Smith", "Abc",  "Ab",  "Z",
+                                       "\xE9t", "z", "",  "a\0b"s, "a\0"s,  "\x7F", "\xFF"};
+  for (std::size_t i = 0; i < given.size(); ++i) table.insert(given[i]).row = static_cast<int>(i);
+  const std::vector<std::string> expected{"",      "Ab",   "Abc",   "Smith", "Z",
+                                          "a",     "a\0"s, "a\0b"s, "b",     "c",
+                                          "smith", "z",    "\x7F",  "\xE9t", "\xFF"};
+  EXPECT_EQ(keysOf(table), expected);
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(given[static_cast<std::size_t>(table.row(i))], table.key(i));
+    EXPECT_EQ(table.slotOf(table.key(i)), i);
+  }
+}
+
+TEST(KeyTable, KeyAlreadyHeldGivesItsRowBack) {
+  KeyTable<std::string_view, std::string_view> table(10);
+  auto first = table.insert("Adams");
+  EXPECT_TRUE(first.added);
+  first.row = table.keep("one");
+  auto again = table.insert("Adams");
+  EXPECT_FALSE(again.added);
+  EXPECT_EQ(again.row, "one");
+  again.row = table.keep("two");
+  EXPECT_EQ(table.size(), 1u);
+  EXPECT_EQ(*table.find("Adams"), "two");
+  EXPECT_EQ(table.find("adams"), nullptr);
+  EXPECT_EQ(table.find("Adams "), nullptr);
+}
+
+TEST(KeyTable, CountsGrowPerInsertion) {
+  KeyTable<std::string_view, std::int32_t> players(10);
+  for (std::string_view name : {"b", "a", "b", "b", ""}) ++players.insert(name).row;
+  ASSERT_EQ(players.size(), 3u);
+  EXPECT_EQ(players.key(0), "");
+  EXPECT_EQ(players.row(0), 1);
+  EXPECT_EQ(players.row(1), 1);
+  EXPECT_EQ(players.row(2), 3);
+}
+
+TEST(KeyTable, FirstNewKeyBeyondTheCapacityFailsAtTheCurrentLine) {
+  Names table(3);
+  for (std::string_view key : {"c", "a", "b"}) table.insert(key);
+  // A key already held is still handled on a full table.
+  EXPECT_FALSE(table.insert("a").added);
+  ++table.insert("b").row;
+  current().lineNumber = 42;
+  current().line = "the line";
+  try {
+    table.insert("d");
+    FAIL() << "a fourth key was taken";
+  } catch (const ToolFailure& failure) {
+    EXPECT_EQ(failure.kind, Failure::ArrayIndexOutOfBounds);
+    EXPECT_EQ(failure.lineNumber, 42);
+    EXPECT_EQ(failure.line, "the line");
+  }
+  current() = {};
+  EXPECT_EQ(keysOf(table), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(*table.find("b"), 1);
+  EXPECT_EQ(table.find("d"), nullptr);
+}
+
+TEST(KeyTable, RepeatsTableOfIntegers) {
+  KeyTable<std::int32_t> numbers(4, KeyRepeats::Held);
+  for (std::int32_t n : {3, 1, 3, -2}) EXPECT_TRUE(numbers.insert(n).added);
+  ASSERT_EQ(numbers.size(), 4u);
+  EXPECT_EQ(numbers.key(0), -2);
+  EXPECT_EQ(numbers.key(1), 1);
+  EXPECT_EQ(numbers.key(2), 3);
+  EXPECT_EQ(numbers.key(3), 3);
+  EXPECT_TRUE(numbers.contains(1));
+  EXPECT_TRUE(numbers.contains(3));
+  EXPECT_FALSE(numbers.contains(0));
+  EXPECT_FALSE(numbers.contains(2));
+  // A repeat is a new entry, so a full table refuses it too.
+  EXPECT_THROW(numbers.insert(3), ToolFailure);
+}
+
+TEST(KeyTable, NewRepeatGoesBeforeEqualKeysAndHalvingMeetsItsMiddle) {
+  KeyTable<std::int32_t, int> table(10, KeyRepeats::Held);
+  for (int tag = 1; tag <= 5; ++tag) table.insert(7).row = tag;
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(table.row(i), static_cast<int>(5 - i));
+  // low 0, high 4: the middle slot 2 is equal at once.
+  EXPECT_EQ(table.slotOf(7), 2u);
+  EXPECT_EQ(*table.find(7), 3);
+  table.insert(1).row = 0;
+  // low 0, high 5, middle 2: the third slot, the second of the run.
+  EXPECT_EQ(table.slotOf(7), 2u);
+  EXPECT_EQ(*table.find(7), 4);
+}
+
+// The table as its users see it, built the slow way: find by halving, then
+// a scan for the first key not smaller and a shift of the later entries.
+struct SlowTable {
+  std::vector<std::string> keys;
+  std::vector<int> rows;
+  bool repeats;
+
+  std::optional<std::size_t> find(const std::string& key) const {
+    long low = 0;
+    long high = static_cast<long>(keys.size()) - 1;
+    while (low <= high) {
+      const long middle = (low + high) / 2;
+      const auto& held = keys[static_cast<std::size_t>(middle)];
+      if (key == held) return static_cast<std::size_t>(middle);
+      if (key < held)
+        high = middle - 1;
+      else
+        low = middle + 1;
+    }
+    return std::nullopt;
+  }
+  void insert(const std::string& key, int row) {
+    if (!repeats) {
+      if (auto at = find(key)) {
+        rows[*at] = row;
+        return;
+      }
+    }
+    std::size_t n = 0;
+    while (n < keys.size() && key > keys[n]) ++n;
+    keys.insert(keys.begin() + static_cast<long>(n), key);
+    rows.insert(rows.begin() + static_cast<long>(n), row);
+  }
+};
+
+void compareWithSlowTable(KeyRepeats repeats) {
+  std::mt19937 random(7);
+  KeyTable<std::string_view, int> table(100000, repeats);
+  SlowTable slow{{}, {}, repeats == KeyRepeats::Held};
+  // Short keys over a few bytes, high ones included, so that repeats and
+  // prefixes are common.
+  const std::string alphabet = "aAb\xE9\xFF";
+  for (int i = 0; i < 3000; ++i) {
+    std::string key;
+    const std::size_t length = random() % 4;
+    for (std::size_t k = 0; k < length; ++k) key.push_back(alphabet[random() % alphabet.size()]);
+    table.insert(key).row = i;
+    slow.insert(key, i);
+    if (i % 500 == 0) {
+      ASSERT_EQ(table.size(), slow.keys.size());
+    }
+  }
+  ASSERT_EQ(table.size(), slow.keys.size());
+  for (std::size_t i = 0; i < slow.keys.size(); ++i) {
+    ASSERT_EQ(table.key(i), slow.keys[i]) << i;
+    ASSERT_EQ(table.row(i), slow.rows[i]) << i;
+  }
+  for (const std::string& key : slow.keys) ASSERT_EQ(table.slotOf(key), slow.find(key)) << key;
+  EXPECT_EQ(table.slotOf("zz"), std::nullopt);
+}
+
+TEST(KeyTable, SameResultsAsScanAndShiftForDistinctKeys) {
+  compareWithSlowTable(KeyRepeats::Distinct);
+}
+
+TEST(KeyTable, SameResultsAsScanAndShiftForRepeats) { compareWithSlowTable(KeyRepeats::Held); }
+
+TEST(KeyTable, InsertionsAfterReadingInOrderAreSortedAgain) {
+  Names table(10);
+  table.insert("m");
+  table.insert("c");
+  EXPECT_EQ(keysOf(table), (std::vector<std::string>{"c", "m"}));
+  table.insert("a");
+  table.insert("x");
+  EXPECT_EQ(keysOf(table), (std::vector<std::string>{"a", "c", "m", "x"}));
+  EXPECT_EQ(table.slotOf("m"), 2u);
+}
+
+TEST(KeyTable, ClearEmptiesAndTheTableFillsAgain) {
+  KeyTable<std::string_view, std::string_view> table(2);
+  const std::string longText(600000, 'q');
+  table.insert(longText).row = table.keep("v");
+  table.insert("b");
+  table.clear();
+  EXPECT_TRUE(table.empty());
+  EXPECT_EQ(table.find("b"), nullptr);
+  table.insert("y").row = table.keep(longText);
+  table.insert("x");
+  EXPECT_EQ(table.key(0), "x");
+  EXPECT_EQ(table.row(1), longText);
+  EXPECT_THROW(table.insert("z"), ToolFailure);
+}
+
+TEST(KeyTable, KeysOutliveTheTextsTheyWereCopiedFrom) {
+  Names table(100000);
+  std::string buffer;
+  for (int i = 0; i < 50000; ++i) {
+    buffer = "name " + std::to_string(i);
+    table.insert(buffer).row = i;
+  }
+  buffer.assign(buffer.size(), '#');
+  EXPECT_EQ(table.size(), 50000u);
+  EXPECT_EQ(table.key(0), "name 0");
+  EXPECT_EQ(*table.find("name 49999"), 49999);
+  EXPECT_EQ(*table.find("name 12345"), 12345);
+}
+
+}  // namespace
+}  // namespace frame

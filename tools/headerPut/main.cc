@@ -1,0 +1,117 @@
+// headerPut: copies a PGN file to out1.pgn, giving the lines of one tag,
+// in file order, the values of the side file "tagdata", one a line.
+#include <string>
+#include <string_view>
+
+#include "frame/failure.h"
+#include "frame/output.h"
+#include "frame/reader.h"
+#include "frame/run.h"
+#include "frame/tags.h"
+#include "frame/text.h"
+
+namespace {
+
+const frame::Banner kBanner{"headerPut",
+                            "1.04",
+                            true,
+                            {"\nsyntax: headerPut filename.pgn tag_type tagdata",
+                             "\nexample: headerPut alpha.pgn Event tagdata", "\noutput: out1.pgn"}};
+
+// The most values a run can use.
+constexpr std::int64_t kValueSlots = 500000;
+
+// The first pass: the lines read as they stand, untrimmed, but for a utf-8
+// marker at their very start, whose first token is "[Event".
+std::int64_t countGames(std::string_view path) {
+  frame::LineReader input;
+  input.open(path);
+  std::int64_t games = 0;
+  std::string_view line;
+  while (input.nextRaw(line))
+    if (frame::firstToken(frame::cutMarker(line)) == "[Event") ++games;
+  input.close();
+  return games;
+}
+
+// The second pass: every line of the side file, blank ones included.
+std::int64_t countLines(std::string_view path) {
+  frame::LineReader input;
+  input.open(path);
+  std::int64_t lines = 0;
+  std::string_view line;
+  while (input.nextRaw(line)) ++lines;
+  input.close();
+  return lines;
+}
+
+class HeaderPut : public frame::CopyHandler {
+ public:
+  HeaderPut(frame::Output& out, std::string_view tagName, frame::LineReader& values,
+            std::int64_t valueCount)
+      : CopyHandler(out),
+        key_("[" + std::string(tagName)),
+        values_(values),
+        valuesLeft_(valueCount) {}
+
+  // A line whose first token is the tag key, wherever it stands, takes the
+  // next value, trimmed and without its utf-8 marker. Once every value is
+  // used, such a line stays as it was read and is not counted.
+  void onLine(frame::GameBuffer& lines, std::string_view, std::string_view first) override {
+    if (first != key_ || valuesLeft_ == 0) return;
+    std::string_view value;
+    if (!values_.nextRaw(value)) return;
+    --valuesLeft_;
+    text_.clear();
+    frame::appendCanonicalTag(text_, key_, frame::cutMarker(frame::trim(value)));
+    lines.set(lines.size() - 1, text_);
+    frame::current().line = lines.back();
+    ++tagsInserted;
+  }
+
+  std::int64_t tagsInserted = 0;
+
+ private:
+  const std::string key_;
+  frame::LineReader& values_;
+  std::int64_t valuesLeft_;
+  std::string text_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return frame::runTool(argc, argv, [](frame::Run& run) {
+    run.expectArgs(kBanner, {3});
+    // The clash test comes before the side-file word here.
+    run.clashTest(0, {"out1.pgn"});
+    run.sideFileWord(2, "tagdata", frame::Run::WordCase::Any);
+
+    frame::Output out("out1.pgn");
+    const std::int64_t numGames = countGames(run.arg(0));
+    const std::int64_t numTagValues = countLines(run.arg(2));
+    if (numGames != numTagValues) {
+      frame::say("\nWarning: # games is not equal to # tag values");
+      frame::sayCount("number of games = ", numGames);
+      frame::sayCount("number of tag values = ", numTagValues);
+    }
+
+    // The values are read from the side file as the copy uses them; the
+    // line counter stays 0 until the copy reads its first line.
+    frame::GameReader input;
+    input.open(run.arg(0));
+    frame::LineReader values;
+    values.open(run.arg(2));
+    if (numTagValues > kValueSlots) frame::fail(frame::Failure::ArrayIndexOutOfBounds);
+    HeaderPut tool(out, run.arg(1), values, numTagValues);
+    input.readAll(tool);
+    input.close();
+    values.close();
+    out.close();
+
+    frame::sayGamesIn(run.arg(0), numGames);
+    frame::sayGamesIn("out1.pgn", tool.written());
+    frame::sayCount("\nNumber of tags inserted is ", tool.tagsInserted);
+    frame::sayFinished("out1.pgn");
+  });
+}
