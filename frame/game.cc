@@ -17,7 +17,7 @@ GameBuffer::Slot GameBuffer::storeGrowing(std::string_view text) {
   std::memcpy(bigger.get() + used_, text.data(), text.size());
   arena_ = std::move(bigger);
   capacity_ = grown;
-  const Slot slot{used_, text.size(), false};
+  const Slot slot{used_, text.size(), false, false};
   used_ += text.size();
   return slot;
 }
@@ -63,8 +63,31 @@ void GameBuffer::restartWithLast() {
   count_ = 1;
 }
 
+void GameBuffer::unpin() {
+  for (std::size_t i = 0; i < count_; ++i) {
+    Slot& slot = slots_[i];
+    if (slot.input) slot = store((*this)[i]);
+  }
+  pin_ = LineReader::kNoPin;
+}
+
+// Input lines that follow each other in the input with their CR LF are
+// written as one run of bytes.
 void GameBuffer::writeTo(Output& out, std::size_t n) const {
-  for (std::size_t i = 0; i < n; ++i) out.writeLine((*this)[i]);
+  std::size_t i = 0;
+  while (i < n) {
+    const Slot& slot = slots_[i];
+    if (!slot.verbatim) {
+      out.writeLine((*this)[i]);
+      ++i;
+      continue;
+    }
+    const std::uint64_t begin = slot.offset;
+    std::uint64_t end = slot.offset + slot.length + 2;
+    for (++i; i < n && slots_[i].verbatim && slots_[i].offset == end; ++i)
+      end = slots_[i].offset + slots_[i].length + 2;
+    out.write(std::string_view(input_->at(begin), static_cast<std::size_t>(end - begin)));
+  }
 }
 
 }  // namespace frame

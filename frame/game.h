@@ -47,8 +47,15 @@ class GameBuffer {
   void pushInput(std::string_view line) {
     if (count_ == kSlots) fail(Failure::ArrayIndexOutOfBounds);
     const std::uint64_t position = input_->positionOf(line.data());
-    if (pin_ == LineReader::kNoPin) pin_ = position;
-    slots_[count_] = Slot{position, line.size(), true};
+    if (pin_ == LineReader::kNoPin) {
+      pin_ = position;
+    } else if (input_->bytesSince(pin_) > kPinLimit) {
+      // The lines held (and those dropped since) span too much of the input:
+      // copy the held ones so that the reader may let the rest go.
+      unpin();
+      pin_ = position;
+    }
+    slots_[count_] = Slot{position, line.size(), true, input_->isVerbatim(line)};
     ++count_;
   }
   // The reader whose lines pushInput() stores.
@@ -82,11 +89,15 @@ class GameBuffer {
     std::uint64_t offset = 0;  // in the arena, or the input position
     std::size_t length = 0;
     bool input = false;
+    bool verbatim = false;  // an input line followed by CR LF in the input
   };
+  // How much input a game may keep pinned before its lines are copied.
+  static constexpr std::uint64_t kPinLimit = std::uint64_t{8} << 20;
+  void unpin();
   // Copies a text to the end of the arena. The text never overlaps the
   // free space, so a plain copy is safe while the arena does not grow.
   Slot store(std::string_view text) {
-    const Slot slot{used_, text.size(), false};
+    const Slot slot{used_, text.size(), false, false};
     if (text.size() > capacity_ - used_) return storeGrowing(text);
     if (!text.empty()) std::memcpy(arena_.get() + used_, text.data(), text.size());
     used_ += text.size();

@@ -32,6 +32,8 @@ void LineReader::open(std::string_view path) {
   pin_ = kNoPin;
   eof_ = false;
   skipLf_ = false;
+  lastCrLf_ = false;
+  lastRaw_ = {};
   lineNumber_ = 0;
   current().lineNumber = 0;
   current().line = {};
@@ -100,13 +102,16 @@ bool LineReader::nextRawSlow(std::string_view& line) {
       const std::size_t end = static_cast<std::size_t>(at - base);
       line = std::string_view(base + begin_, end - begin_);
       begin_ = end + 1;
+      lastCrLf_ = false;
       if (*at == '\r') {
         if (begin_ < end_) {
-          if (base[begin_] == '\n') ++begin_;
+          lastCrLf_ = base[begin_] == '\n';
+          if (lastCrLf_) ++begin_;
         } else {
           skipLf_ = true;
         }
       }
+      lastRaw_ = line;
       return true;
     }
     scanned = end_ - begin_;
@@ -114,6 +119,8 @@ bool LineReader::nextRawSlow(std::string_view& line) {
       if (begin_ == end_) return false;
       line = std::string_view(buffer_.get() + begin_, end_ - begin_);
       begin_ = end_;
+      lastCrLf_ = false;
+      lastRaw_ = line;
       return true;
     }
   }

@@ -79,7 +79,9 @@ class LineReader {
       if (at < end && (*at == '\n' || at + 1 < end)) {
         line = std::string_view(from, static_cast<std::size_t>(at - from));
         begin_ = static_cast<std::size_t>(at - base) + 1;
-        if (*at == '\r' && at[1] == '\n') ++begin_;
+        lastCrLf_ = *at == '\r' && at[1] == '\n';
+        if (lastCrLf_) ++begin_;
+        lastRaw_ = line;
         return true;
       }
     }
@@ -130,6 +132,16 @@ class LineReader {
   }
   // Keeps every byte from `position` on in the buffer (kNoPin: none).
   void pin(std::uint64_t position) { pin_ = position; }
+  // The bytes read from `position` on.
+  std::uint64_t bytesSince(std::uint64_t position) const {
+    return streamBase_ + end_ - position;
+  }
+  // Whether a line is the last raw line handed out, unchanged, and was
+  // ended by CR LF: then the line and its line end stand in the buffer
+  // exactly as they are to be written.
+  bool isVerbatim(std::string_view line) const {
+    return lastCrLf_ && line.data() == lastRaw_.data() && line.size() == lastRaw_.size();
+  }
 
  private:
   bool nextRawSlow(std::string_view& line);
@@ -145,6 +157,8 @@ class LineReader {
   std::uint64_t pin_ = kNoPin;
   bool eof_ = false;
   bool skipLf_ = false;  // the last line ended with a CR at the end of the data
+  bool lastCrLf_ = false;  // the last raw line ended with CR LF
+  std::string_view lastRaw_;
   std::int64_t lineNumber_ = 0;
 };
 

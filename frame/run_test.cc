@@ -1,9 +1,12 @@
 #include "frame/run.h"
 
+#include "frame/output.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,6 +55,46 @@ TEST(GameReader, GamesSurviveEveryBlockSize) {
     EXPECT_EQ(reader.games(), 3);
   }
   std::filesystem::remove(path);
+}
+
+std::string readBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// Lines copied in runs straight from the input must come out exactly as
+// lines written one by one would.
+TEST(GameReader, CopiesGamesExactlyAtEveryBlockSize) {
+  const auto dir = std::filesystem::temp_directory_path();
+  const auto in = dir / "run_test_copy_in.pgn";
+  const auto out = dir / "run_test_copy_out.pgn";
+  {
+    std::ofstream file(in, std::ios::binary);
+    file << "pre\r\n[Event \"1\"]\r\n[Site \"s\"] \r\n\r\n1. e4\r\n\r\n"
+            "[Event \"2\"]\n\xEF\xBB\xBFx\r\n\r\r\ny\r\n" << std::string(100, 'z') << "\r\n"
+            "[Event \"3\"]\r\nlast";
+  }
+  const std::string expected =
+      "[Event \"1\"]\r\n[Site \"s\"]\r\n\r\n1. e4\r\n\r\n[Event \"2\"]\r\nx\r\n\r\n\r\ny\r\n" +
+      std::string(100, 'z') + "\r\n[Event \"3\"]\r\nlast\r\n";
+  for (std::size_t block : {1UL, 2UL, 3UL, 7UL, 16UL, 64UL, 1UL << 20}) {
+    SCOPED_TRACE(block);
+    {
+      Output output(out.string());
+      CopyHandler copy(output);
+      GameReader reader(block);
+      reader.open(in.string());
+      reader.readAll(copy);
+      output.close();
+      reader.close();
+      EXPECT_EQ(copy.written(), 3);
+    }
+    EXPECT_EQ(readBytes(out), expected);
+  }
+  std::filesystem::remove(in);
+  std::filesystem::remove(out);
 }
 
 TEST(Clash, NamesAnOutputByNameOrPath) {
