@@ -101,6 +101,24 @@ const DecimalRow kDecimalRows[] = {
     {"1000e-99999999999999999999999", 0.0, 0},
     {"0e99999", 0.0, 0},
     {"000", 0.0, 0},
+    // Many digits: the value is still the nearest double.
+    {"0." + std::string(400, '0') + "1", 0.0, 0},
+    {std::string(400, '0') + "1", 1.0, 1},
+    {"1" + std::string(400, '0'), std::numeric_limits<double>::infinity(), kMax},
+    {"1" + std::string(400, '0') + "e-400", 1.0, 1},
+    {"0." + std::string(400, '0') + "1e402", 10.0, 10},
+    {"-0." + std::string(400, '9'), -1.0, -1},
+    {"1e" + std::string(400, '0') + "3", 1000.0, 1000},
+    {"1e-" + std::string(400, '9'), 0.0, 0},
+    {"1.7976931348623157e308", 1.7976931348623157e308, kMax},
+    {"1.7976931348623159e308", std::numeric_limits<double>::infinity(), kMax},
+    {"4.9e-324", std::numeric_limits<double>::denorm_min(), 0},
+    {"2.4703282292062327e-324", 0.0, 0},
+    {"5.e5", 500000.0, 500000},
+    {"+.5", 0.5, 0},
+    {"1.5e1F", 15.0, 15},
+    {"\x1C" "41d", 41.0, 41},
+    {"\v41\v", 41.0, 41},
     {"", std::nullopt, std::nullopt},
     {"   ", std::nullopt, std::nullopt},
     {"d", std::nullopt, std::nullopt},
@@ -130,6 +148,13 @@ const DecimalRow kDecimalRows[] = {
     {"\x01" "41", std::nullopt, std::nullopt},  // not white space here
     {"41\0"s, std::nullopt, std::nullopt},
     {"41x", std::nullopt, std::nullopt},
+    {"41\x1C" "d", std::nullopt, std::nullopt},  // white space before the letter
+    {"41d\0"s, std::nullopt, std::nullopt},
+    {"\0" "41"s, std::nullopt, std::nullopt},
+    {".e5", std::nullopt, std::nullopt},
+    {"5e5.5", std::nullopt, std::nullopt},
+    {"0x1p3", std::nullopt, std::nullopt},
+    {"- 5", std::nullopt, std::nullopt},
 };
 
 TEST(DecimalReading, AcceptedAndRefusedTexts) {

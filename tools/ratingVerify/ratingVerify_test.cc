@@ -67,6 +67,16 @@ const Case kCases[] = {
      {{"outW.pgn", crlf({"[Event \"e\"]", elo("White", "2400"), elo("White", "0"),
                          elo("Black", "?"), elo("Black", "2147483647"), elo("White", "")})},
       {"excludeW.pgn", ""}}},
+    {"leading zeros are read; minus zero is 0 and leaves the player unrated",
+     {"in.pgn"},
+     {{"in.pgn", game(elo("White", "02400"), elo("Black", "-0")) +
+                     game(elo("White", "0001"), elo("Black", "-2147483648")) +
+                     game(elo("White", "0001"), elo("Black", "00"))}},
+     summary("in.pgn", 3, 0), 0,
+     {{"outW.pgn", ""},
+      {"excludeW.pgn", game(elo("White", "02400"), elo("Black", "-0")) +
+                           game(elo("White", "0001"), elo("Black", "-2147483648")) +
+                           game(elo("White", "0001"), elo("Black", "00"))}}},
     {"the ratings of one game do not carry over to the next",
      {"in.pgn"},
      {{"in.pgn", crlf({"[Event \"a\"]", elo("White", "2400"), "[Event \"b\"]",
