@@ -78,6 +78,13 @@ const Case kCases[] = {
      0,
      {{"out1.pgn",
        game("[Event \"A\"]", "[Round \"?\"]") + game("[Event \"B\"]", "[Round \"?\"]")}}},
+    {"with the tag name Event, once the values are used an event line stays and starts its game",
+     {"in.pgn", "Event", "tagdata"},
+     {{"in.pgn", kGames + game("[Event \"c\"]", "[Round \"?\"]")}, {"tagdata", "A"}},
+     warning(3, 1) + summary(3, 3, 1),
+     0,
+     {{"out1.pgn", game("[Event \"A\"]", "[Round \"?\"]") + game("[Event \"b\"]", "[Round \"?\"]") +
+                       game("[Event \"c\"]", "[Round \"?\"]")}}},
     {"values are trimmed, lose a utf-8 marker, and may be empty or hold quotes",
      kArgs,
      {{"in.pgn", kGames + game("[Event \"c\"]", "[Round \"?\"]")},

@@ -39,14 +39,14 @@ const std::string kRenamedManifest =
                     "       3   :   Doe                      :   Roe",
                     "       9   :   Doe                      :   Roe"});
 
-// One million distinct prior names, a name already held, then one more.
-std::string fullChanges() {
+// One million distinct prior names, then the given lines.
+std::string fullChanges(std::string_view tail) {
   std::string bytes;
   bytes.reserve(14'000'000);
   for (int i = 0; i < 1'000'000; ++i) {
     bytes += "n" + std::to_string(i) + "\r\nx\r\n";
   }
-  bytes += "n17\r\ny\r\nbeyond\r\nz\r\n";
+  bytes += tail;
   return bytes;
 }
 
@@ -178,10 +178,18 @@ const Case kCases[] = {
      {{"outC.pgn", ""}, {"manifest-c", kHeader}}},
     {"the first new prior name beyond a million, after a repeat on the full table",
      {"changes", "in.pgn"},
-     {{"changes", fullChanges()}, {"in.pgn", kGames}},
+     {{"changes", fullChanges("n17\r\ny\r\nbeyond\r\nz\r\n")}, {"in.pgn", kGames}},
      e2e::report("Array Index Out of Bounds error!", 2000004, ""),
      1,
      {{"outC.pgn", ""}, {"manifest-c", kHeader}}},
+    {"on a full table a name already held takes its new name and an odd last line is no entry",
+     {"changes", "in.pgn"},
+     {{"changes", fullChanges("n17\r\ny\r\nbeyond\r\n")},
+      {"in.pgn", game("[White \"n17\"]", "[Black \"beyond\"]")}},
+     summary(1, 1, 1),
+     0,
+     {{"outC.pgn", game("[White \"y\"]", "[Black \"beyond\"]")},
+      {"manifest-c", kHeader + crlf({"       2   :   n17                      :   y"})}}},
     {"no argument: usage banner, no file", {}, {}, kBanner, 1, {}},
     {"one argument: usage banner", {"changes"}, {{"changes", kChanges}}, kBanner, 1, {}},
     {"three arguments: usage banner",
