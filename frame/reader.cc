@@ -33,7 +33,8 @@ void LineReader::open(std::string_view path) {
   eof_ = false;
   skipLf_ = false;
   lastCrLf_ = false;
-  lastRaw_ = {};
+  lastRawData_ = nullptr;
+  lastRawSize_ = 0;
   lineNumber_ = 0;
   current().lineNumber = 0;
   current().line = {};
@@ -111,7 +112,8 @@ bool LineReader::nextRawSlow(std::string_view& line) {
           skipLf_ = true;
         }
       }
-      lastRaw_ = line;
+      lastRawData_ = line.data();
+      lastRawSize_ = line.size();
       return true;
     }
     scanned = end_ - begin_;
@@ -120,7 +122,8 @@ bool LineReader::nextRawSlow(std::string_view& line) {
       line = std::string_view(buffer_.get() + begin_, end_ - begin_);
       begin_ = end_;
       lastCrLf_ = false;
-      lastRaw_ = line;
+      lastRawData_ = line.data();
+      lastRawSize_ = line.size();
       return true;
     }
   }

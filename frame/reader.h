@@ -77,11 +77,13 @@ class LineReader {
       const char* at = findLineEnd(from, end);
       // A CR that ends the data may be half of a CR LF: the slow path reads on.
       if (at < end && (*at == '\n' || at + 1 < end)) {
-        line = std::string_view(from, static_cast<std::size_t>(at - from));
-        begin_ = static_cast<std::size_t>(at - base) + 1;
-        lastCrLf_ = *at == '\r' && at[1] == '\n';
-        if (lastCrLf_) ++begin_;
-        lastRaw_ = line;
+        const std::size_t size = static_cast<std::size_t>(at - from);
+        const bool crLf = *at == '\r' && at[1] == '\n';
+        begin_ = static_cast<std::size_t>(at - base) + 1 + (crLf ? 1 : 0);
+        lastCrLf_ = crLf;
+        lastRawData_ = from;
+        lastRawSize_ = size;
+        line = std::string_view(from, size);
         return true;
       }
     }
@@ -140,7 +142,7 @@ class LineReader {
   // ended by CR LF: then the line and its line end stand in the buffer
   // exactly as they are to be written.
   bool isVerbatim(std::string_view line) const {
-    return lastCrLf_ && line.data() == lastRaw_.data() && line.size() == lastRaw_.size();
+    return lastCrLf_ && line.data() == lastRawData_ && line.size() == lastRawSize_;
   }
 
  private:
@@ -158,7 +160,8 @@ class LineReader {
   bool eof_ = false;
   bool skipLf_ = false;  // the last line ended with a CR at the end of the data
   bool lastCrLf_ = false;  // the last raw line ended with CR LF
-  std::string_view lastRaw_;
+  const char* lastRawData_ = nullptr;  // the last raw line handed out
+  std::size_t lastRawSize_ = 0;
   std::int64_t lineNumber_ = 0;
 };
 
