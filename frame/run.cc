@@ -131,11 +131,16 @@ void GameHandler::onLine(GameBuffer&, std::string_view, std::string_view) {}
 void GameReader::readAll(GameHandler& handler) {
   bool started = games_ > 0;
   lines_.attach(&input_);
-  std::string_view line;
+  std::string_view trimmed;
   for (;;) {
     input_.pin(lines_.pin());
-    if (!input_.next(line)) break;
-    lines_.pushInput(line);
+    if (!input_.nextTrimmed(trimmed)) break;
+    const std::string_view text = handler.rewrite(trimmed);
+    const std::string_view line = input_.count(text);
+    if (text.data() == trimmed.data())
+      lines_.pushInput(line);
+    else
+      lines_.push(line);
     const std::string_view first = firstToken(line);
     if (!first.empty() && first[0] == '[' && handler.startsGame(line, first)) {
       handler.endGame(lines_, lines_.size() - 1, !started);

@@ -85,6 +85,11 @@ class GameHandler {
  public:
   virtual ~GameHandler() = default;
 
+  // The text a line is read as, given trimmed, before it is counted and
+  // loses its utf-8 marker: the line itself (by default), or a text of the
+  // handler's own that stays valid until the next line is read.
+  virtual std::string_view rewrite(std::string_view trimmed) { return trimmed; }
+
   // Whether a stored line starts a game; by default a first token that is
   // exactly "[Event".
   virtual bool startsGame(std::string_view line, std::string_view first);

@@ -1,0 +1,314 @@
+#include "frame/scanner.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "frame/failure.h"
+#include "frame/tags.h"
+#include "frame/text.h"
+
+namespace frame {
+namespace {
+
+// Runs lines through the scanner as a plain user does: the first token of
+// each line by enter() and classify(), a tag line ending the line, every
+// further token by scan(). Each candidate shows as "number|move" when a
+// number was split off, a lone "..." as "<...>", a tag line as "<tag>".
+std::vector<std::string> run(Scanner& scanner, std::initializer_list<std::string_view> lines) {
+  std::vector<std::string> got;
+  auto note = [&](const Scanned& s) {
+    if (s.kind == Scanned::Move)
+      got.push_back(s.number.empty() ? std::string(s.move)
+                                     : std::string(s.number) + "|" + std::string(s.move));
+    if (s.kind == Scanned::LoneEllipsis) got.emplace_back("<...>");
+    if (s.kind == Scanned::TagLine) got.emplace_back("<tag>");
+  };
+  for (std::string_view line : lines) {
+    Tokens tokens(line);
+    std::string_view token;
+    if (!tokens.next(token)) continue;
+    scanner.enter(token);
+    const Scanned s = scanner.classify(token, true);
+    note(s);
+    if (s.kind == Scanned::TagLine) continue;
+    while (tokens.next(token)) note(scanner.scan(token));
+  }
+  return got;
+}
+
+std::vector<std::string> run(std::initializer_list<std::string_view> lines) {
+  Scanner scanner;
+  return run(scanner, lines);
+}
+
+using Got = std::vector<std::string>;
+
+ScannerSwitches plySwitches() {
+  return ScannerSwitches{{"e.p.", "/ep", "ep"}, "p", "/ep", true};
+}
+
+TEST(Scanner, CommentRunsOverTokensAndTheClosingTokenIsSkipped) {
+  EXPECT_EQ(run({"{a b} e4"}), Got({"e4"}));
+  EXPECT_EQ(run({"e4 {a} e5"}), Got({"e4", "e5"}));
+}
+
+TEST(Scanner, CommentRunsOverLinesFirstTokensIncluded) {
+  EXPECT_EQ(run({"1. e4 {a", "x [Site y", "[Date z", "b} e5"}), Got({"1.", "e4", "e5"}));
+}
+
+TEST(Scanner, CommentsDoNotNestAndHideParentheses) {
+  EXPECT_EQ(run({"{a {b} c"}), Got({"c"}));
+  EXPECT_EQ(run({"{a (b} c"}), Got({"c"}));
+}
+
+TEST(Scanner, VariationsNest) {
+  EXPECT_EQ(run({"(1...e5 (1...c5 2.Nf3) 2.Nf3) 3.Bb5"}), Got({"3.|Bb5"}));
+  EXPECT_EQ(run({"e4 (e5", "(c5) d5", "Nf3) Nc6"}), Got({"e4", "Nc6"}));
+}
+
+TEST(Scanner, CloseParenthesisInsideCommentCountsOnlyAfterBrace) {
+  // The ")" of "{b)" lies in the comment: the variation is still open at d.
+  EXPECT_EQ(run({"(a {b) c} d e) f"}), Got({"f"}));
+  // "c})" closes the comment and then the variation.
+  EXPECT_EQ(run({"(a {b c}) d"}), Got({"d"}));
+}
+
+TEST(Scanner, BracketsCountOnlyAtTheEdgesOfAToken) {
+  EXPECT_EQ(run({"e4{good and move}"}), Got({"e4{good", "and", "move}"}));
+  EXPECT_EQ(run({"a(b c"}), Got({"a(b", "c"}));
+}
+
+TEST(Scanner, StrayCloseParenthesisStaysACandidateAndDepthComesBack) {
+  EXPECT_EQ(run({"e4) Nf3 (d4) e5"}), Got({"e4)", "Nf3", "e5"}));
+  EXPECT_EQ(run({"e4)) (d4) e5"}), Got({"e4))", "e5"}));
+}
+
+TEST(Scanner, EllipsisForms) {
+  EXPECT_EQ(run({"12...Nf6 ...Nf6 12... ..."}), Got({"Nf6", "Nf6", "<...>"}));
+  EXPECT_EQ(run({"12....Nf6"}), Got({".Nf6"}));
+  EXPECT_EQ(run({"{ ... }"}), Got({}));
+  // The remainder goes on through the later steps.
+  EXPECT_EQ(run({"1...+/- 1...!? 1...e5!"}), Got({"e5"}));
+}
+
+TEST(Scanner, NumericAnnotationGlyphsByTheTokenAsRead) {
+  EXPECT_EQ(run({"$14 e4$14 $1...e5 ...$1"}), Got({"e4$14", "$1"}));
+}
+
+TEST(Scanner, AnnotationTokensAreExact) {
+  EXPECT_EQ(run({"+/- -/+ +/= =/+ +- -+ += =+ !! ?? !? ?! = ~ ! ? N"}), Got({}));
+  EXPECT_EQ(run({"+/-! Nf3 NN =="}), Got({"+/-", "Nf3", "NN", "=="}));
+}
+
+TEST(Scanner, GlyphCuts) {
+  EXPECT_EQ(run({"Nf3!? e4!! Qh5?" "?! e4!!! e4? !!! Nf3?!?!"}),
+            Got({"Nf3", "e4", "Qh5", "e4", "e4", "!", "Nf3?"}));
+}
+
+TEST(Scanner, MoveNumberSplit) {
+  EXPECT_EQ(run({"12.e4 12. e4. .e4 1.e4! 1.2.3 a.b"}),
+            Got({"12.|e4", "12.", "e4.", ".e4", "1.|e4", "1.|2.3", "a.|b"}));
+}
+
+TEST(Scanner, TagLineOnlyForAFirstTokenOutsideComments) {
+  EXPECT_EQ(run({"[Site \"x {y\"]", "e4 [Site"}), Got({"<tag>", "e4", "[Site"}));
+  EXPECT_EQ(run({"{", "[Site \"x\"]", "} e4"}), Got({"e4"}));
+  EXPECT_EQ(run({"(", "[Site \"x\"] e5)", "e4"}), Got({"e4"}));
+}
+
+TEST(Scanner, GameStartClosesWhatIsOpen) {
+  Scanner scanner;
+  EXPECT_EQ(run(scanner, {"e4 {never closed (and ((more"}), Got({"e4"}));
+  scanner.startGame();
+  EXPECT_EQ(run(scanner, {"d4 )"}), Got({"d4", ")"}));
+}
+
+TEST(Scanner, ResultTokensAreCandidates) {
+  EXPECT_EQ(run({"1-0 0-1 1/2-1/2 *"}), Got({"1-0", "0-1", "1/2-1/2", "*"}));
+}
+
+TEST(Scanner, PlainScannerSplitsEnPassantMarks) {
+  EXPECT_EQ(run({"exd6 e.p. ep exd6/ep"}), Got({"exd6", "e.|p.", "ep", "exd6/ep"}));
+}
+
+TEST(Scanner, FurtherAnnotationsGlyphMarkAndEndingCut) {
+  Scanner scanner(plySwitches());
+  EXPECT_EQ(run(scanner, {"exd6 e.p. ep /ep exd6/ep Qh5!?/ep Nf3p e4!p 1...ep"}),
+            Got({"exd6", "exd6", "Qh5", "Nf3p", "e4!p"}));
+}
+
+TEST(Scanner, SecondEllipsisFailsWhenSwitchedOn) {
+  Scanner plain;
+  EXPECT_EQ(run(plain, {"1...2...e5"}), Got({"2.|..e5"}));
+
+  Scanner strict(plySwitches());
+  EXPECT_EQ(run(strict, {"1...e5... 1...e5!..."}), Got({"e5.|..", "e5!.|.."}));
+  try {
+    run(strict, {"1...2...e5"});
+    FAIL() << "no failure";
+  } catch (const ToolFailure& failure) {
+    EXPECT_EQ(failure.kind, Failure::StringIndexOutOfBounds);
+  }
+  // Checked after the glyph cut: "a...!" loses its "!", and nothing
+  // follows the second "...".
+  EXPECT_EQ(run(strict, {"1...a...!"}), Got({"a.|.."}));
+}
+
+// The answers of scan() token by token, or up to a failure.
+struct Log {
+  std::vector<Scanned> answers;
+  bool failed = false;
+};
+
+bool same(const Scanned& a, const Scanned& b) {
+  return a.kind == b.kind && a.move == b.move && a.number == b.number;
+}
+
+Log oneByOne(Scanner& scanner, std::string_view text) {
+  Log log;
+  Tokens tokens(text);
+  std::string_view token;
+  try {
+    while (tokens.next(token)) {
+      const Scanned s = scanner.scan(token);
+      if (s.kind != Scanned::Skip) log.answers.push_back(s);
+    }
+  } catch (const ToolFailure&) {
+    log.failed = true;
+  }
+  return log;
+}
+
+// What the scanner says of the same probe tokens afterwards: its state.
+std::vector<std::string> probe(Scanner& scanner) {
+  std::vector<std::string> got;
+  for (const Scanned& s : oneByOne(scanner, "e4 ) e4 } e4 ) ) e4").answers)
+    got.emplace_back(s.move);
+  return got;
+}
+
+std::string randomText(std::mt19937& random) {
+  static const std::vector<std::string> kPieces = {
+      "e4", "Nf3", "exd5", "12.", "12.e4", "1.", "1...", "...", "...Nf6", "12...Nf6", "$14",
+      "$", "e4$1", "!", "?!", "Qh5??", "Nf3!?", "{", "}", "{c", "d}", "e4}", "}e4", "(", ")",
+      "(a", "b)", "))", "((", "1-0", "0-1", "1/2-1/2", "*", "+/-", "+-", "-+", "N", "=", "~",
+      "exd6/ep", "e.p.", "ep", "/ep", "e4p", "x\x01y", "\xE9t\xFF", "O-O", "0-0", "e8=Q+",
+      "a.b.c", ".", "..", "[x", "-e4", "+e4", "10-1", "1.2...e5", "1...2...e5", "e5...",
+      "Qxf7#", "\"x\"", "g1=N", "......", ".e4", "e4.", "1.1-0", "1.*"};
+  static const std::vector<std::string> kSeparators = {" ", " ", " ", "  ", "\t", "\f", " \t "};
+  std::string text;
+  if (random() % 3 == 0) text += kSeparators[random() % kSeparators.size()];
+  const std::size_t pieces = random() % 40;
+  for (std::size_t i = 0; i < pieces; ++i) {
+    text += kPieces[random() % kPieces.size()];
+    if (random() % 6 == 0) text += kPieces[random() % kPieces.size()];
+    if (random() % 12 == 0) text.append(random() % 20, 'a');
+    if (i + 1 < pieces || random() % 3 == 0) text += kSeparators[random() % kSeparators.size()];
+  }
+  return text;
+}
+
+// scanTokens() and countTokens() say what scan() says token by token, in
+// the same order, and leave the scanner in the same state; countTokens()
+// counts only move candidates left as they are that are no result tokens.
+void checkAgainstOneByOne(const ScannerSwitches& switches, const std::string& opening,
+                          const std::string& text) {
+  SCOPED_TRACE(::testing::Message() << "opening \"" << opening << "\" text \"" << text << "\"");
+  Scanner reference(switches);
+  oneByOne(reference, opening);
+  const Log expected = oneByOne(reference, text);
+  const std::vector<std::string> expectedState = probe(reference);
+
+  Scanner handing(switches);
+  oneByOne(handing, opening);
+  Log handed;
+  try {
+    handing.scanTokens(text, [&](const Scanned& s) { handed.answers.push_back(s); });
+  } catch (const ToolFailure&) {
+    handed.failed = true;
+  }
+  ASSERT_EQ(handed.failed, expected.failed);
+  ASSERT_EQ(handed.answers.size(), expected.answers.size());
+  for (std::size_t i = 0; i < handed.answers.size(); ++i)
+    EXPECT_TRUE(same(handed.answers[i], expected.answers[i])) << i;
+  if (!expected.failed) {
+    EXPECT_EQ(probe(handing), expectedState);
+  }
+
+  Scanner counting(switches);
+  oneByOne(counting, opening);
+  std::size_t next = 0;  // in expected.answers
+  bool failed = false;
+  try {
+    counting.countTokens(
+        text,
+        [&](const Scanner::MoveCount& c) {
+          ASSERT_GT(c.moves, 0);
+          std::int64_t numbered = 0;
+          for (std::int64_t k = 0; k < c.moves; ++k, ++next) {
+            ASSERT_LT(next, expected.answers.size());
+            const Scanned& s = expected.answers[next];
+            ASSERT_EQ(s.kind, Scanned::Move);
+            EXPECT_FALSE(isResultToken(s.move));
+            if (s.move.back() == '.') ++numbered;
+          }
+          EXPECT_EQ(c.numbered, numbered);
+        },
+        [&](const Scanned& s) {
+          ASSERT_LT(next, expected.answers.size());
+          EXPECT_TRUE(same(s, expected.answers[next])) << next;
+          ++next;
+        });
+  } catch (const ToolFailure&) {
+    failed = true;
+  }
+  ASSERT_EQ(failed, expected.failed);
+  EXPECT_EQ(next, expected.answers.size());
+  if (!expected.failed) {
+    EXPECT_EQ(probe(counting), expectedState);
+  }
+}
+
+TEST(Scanner, LineScansAgreeWithTokenByToken) {
+  std::mt19937 random(12345);
+  const std::string openings[] = {"", "{", "(", "( (", "{ (", "( {", "{ }", "( )"};
+  for (int round = 0; round < 4000; ++round) {
+    const std::string text = randomText(random);
+    const std::string& opening = openings[random() % std::size(openings)];
+    checkAgainstOneByOne(ScannerSwitches{}, opening, text);
+    checkAgainstOneByOne(plySwitches(), opening, text);
+    if (::testing::Test::HasFailure()) break;
+  }
+}
+
+TEST(Scanner, FurtherAnnotationsThatLookLikeMovesAreStillFound) {
+  // "e.p" and "ab" pass every fixed test of a plain move.
+  const ScannerSwitches switches{{"e.p", "ab", "x.y.z"}, "", "", false};
+  checkAgainstOneByOne(switches, "", "e4 e.p ab abc ab x.y.z e4 12.e.p a.b");
+  Scanner scanner(switches);
+  EXPECT_EQ(run(scanner, {"e4 e.p ab abc"}), Got({"e4", "abc"}));
+}
+
+TEST(Scanner, WordChunkAgreesWithChunk) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 2000; ++round) {
+    char text[16];
+    for (char& c : text) c = static_cast<char>(random() % 4 == 0 ? random() % 256 : 0x20 + random() % 0x60);
+    const std::size_t n = 1 + random() % 16;
+    const bytes::Chunk chunk(text, n);
+    const bytes::WordChunk words(text, n);
+    for (const char c : {' ', '.', '{', '\t', '\xE9', 'x', '\0'}) {
+      const auto u = static_cast<unsigned char>(c);
+      ASSERT_EQ(chunk.equal(u), words.equal(u)) << int(u);
+    }
+    ASSERT_EQ(chunk.inRange('0', '1'), words.inRange('0', '1'));
+    ASSERT_EQ(chunk.inRange('{', '~'), words.inRange('{', '~'));
+    ASSERT_EQ(chunk.atMost20(), words.atMost20());
+  }
+}
+
+}  // namespace
+}  // namespace frame

@@ -1,0 +1,279 @@
+// halfMoveTally: copies a PGN file to outX.pgn with every line rebuilt (one
+// blank between tokens, en passant marks removed), adds a PlyCount tag to
+// each game that has none, and tallies the games by ply count in outPlies.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "frame/failure.h"
+#include "frame/fields.h"
+#include "frame/output.h"
+#include "frame/run.h"
+#include "frame/scanner.h"
+#include "frame/tags.h"
+#include "frame/text.h"
+#include "selection/numbers.h"
+
+namespace {
+
+const frame::Banner kBanner{"halfMoveTally", "1.18", true,
+                            {"\nsyntax: halfMoveTally filename.pgn",
+                             "\noutput: outX.pgn, outPlies"}};
+
+constexpr std::int64_t kPlyCounts = 3000;  // the tally's rows: 0 to 2999 plies
+constexpr std::int64_t kSidePlies = 1500;  // the most plies of one side
+constexpr std::size_t kNoSlot = SIZE_MAX;
+// The current line of a report raised once the input has ended.
+constexpr std::string_view kNoLine = "null";
+
+// The words the rebuild drops, and the ending it cuts.
+bool isEnPassantWord(std::string_view token) { return token == "ep" || token == "e.p."; }
+bool hasEnPassantEnding(std::string_view token) {
+  return token.size() > 3 && token.ends_with("/ep");
+}
+
+// Whether a "p" at `at` ends an en passant mark: "ep", "e.p." or an
+// ending "/ep". The line is trimmed, one blank between each two tokens.
+bool endsEnPassantMark(std::string_view line, std::size_t at) {
+  const std::size_t size = line.size();
+  if (at + 1 < size && line[at + 1] == '.')
+    return at >= 2 && (at + 2 == size || line[at + 2] == ' ') &&
+           (at == 2 || line[at - 3] == ' ') && line.substr(at - 2, 4) == "e.p.";
+  if (at + 1 < size && line[at + 1] != ' ') return false;
+  const std::size_t begin = line.rfind(' ', at) + 1;  // 0 when there is none
+  const std::string_view token = line.substr(begin, at + 1 - begin);
+  return token == "ep" || hasEnPassantEnding(token);
+}
+
+// Whether the rebuild leaves a trimmed line as it is: one blank between
+// each two tokens, no other character up to 0x20 and no en passant mark.
+// Sixteen characters at a time (the last sixteen for the rest of a long
+// line); only a "p" needs a closer look.
+bool isRebuilt(std::string_view line) {
+  using frame::bytes::Chunk;
+  using frame::bytes::Mask;
+  constexpr std::size_t kSize = Chunk::kSize;
+  const std::size_t size = line.size();
+  Mask odd = 0;  // a character up to 0x20 that is no lone blank
+  Mask p = 0;
+  const auto check = [&](std::size_t at, std::size_t n) {
+    const Chunk chunk(line.data() + at, n);
+    const Mask blanks = chunk.equal(' ');
+    const Mask blankBefore = at > 0 && line[at - 1] == ' ' ? 1 : 0;
+    odd |= (chunk.atMost20() ^ blanks) | (blanks & ((blanks << 1) | blankBefore));
+    p |= chunk.equal('p');
+  };
+  std::size_t at = 0;
+  for (; at + kSize <= size; at += kSize) check(at, kSize);
+  if (at < size) {
+    if (size >= kSize)
+      check(size - kSize, kSize);
+    else
+      check(at, size - at);
+  }
+  if (odd != 0) return false;
+  if (p == 0) return true;
+  for (std::size_t i = line.find('p'); i != std::string_view::npos; i = line.find('p', i + 1))
+    if (endsEnPassantMark(line, i)) return false;
+  return true;
+}
+
+class HalfMoveTally : public frame::GameHandler {
+ public:
+  explicit HalfMoveTally(frame::Output& out)
+      : out_(out), scanner_(frame::ScannerSwitches{{"e.p.", "/ep", "ep"}, "p", "/ep", true}) {}
+
+  // Every line, tag lines and comments included, is rebuilt before it is
+  // counted and loses its utf-8 marker.
+  std::string_view rewrite(std::string_view trimmed) override {
+    if (isRebuilt(trimmed)) return trimmed;
+    rebuilt_.clear();
+    frame::Tokens tokens(trimmed);
+    std::string_view token;
+    while (tokens.next(token)) {
+      if (isEnPassantWord(token)) continue;
+      if (hasEnPassantEnding(token)) token.remove_suffix(3);
+      if (!rebuilt_.empty()) rebuilt_.push_back(' ');
+      rebuilt_.append(token);
+    }
+    return frame::trim(rebuilt_);
+  }
+
+  void onLine(frame::GameBuffer& lines, std::string_view line, std::string_view first) override {
+    if (first.empty()) {
+      // The game's first empty line: its PlyCount tag goes before it.
+      if (tagSection_ && !hasPlyTag_) {
+        plyTagSlot_ = lines.size() - 1;
+        lines.push({});
+      }
+      tagSection_ = false;
+      return;
+    }
+    const std::string_view rest = line.substr(
+        static_cast<std::size_t>(first.data() + first.size() - line.data()));
+    scanner_.enter(first);
+    if (first == "[Event") return startGame();
+    if (first == "[FEN") return setUp(rest);
+    if (first == frame::kPlyCountKey) return plyCountLine(line);
+
+    const frame::Scanned scanned = scanner_.classify(first, true);
+    if (scanned.kind == frame::Scanned::TagLine) return;
+    if (scanned.kind == frame::Scanned::Move) countPly(scanned.move);
+    // Once the game has a PlyCount line only first tokens are looked at.
+    if (hasPlyTag_) return;
+    scanner_.countTokens(
+        rest, [this](const frame::Scanner::MoveCount& c) { countPlies(c.moves - c.numbered); },
+        [this](const frame::Scanned& s) {
+          if (s.kind == frame::Scanned::Move) countPly(s.move);
+        });
+  }
+
+  void endGame(frame::GameBuffer& lines, std::size_t n, bool preamble) override {
+    if (n == lines.size()) {
+      // The end of the input takes one more slot, which is not written.
+      frame::current().line = kNoLine;
+      lines.push({});
+      lines.popBack();
+    }
+    if (preamble) return;
+    ++written;
+    if (hasPlyTag_) return lines.writeTo(out_, n);
+
+    const std::int64_t plies = whitePlies_ + blackPlies_;
+    if (plies >= kPlyCounts) frame::fail(frame::Failure::ArrayIndexOutOfBounds);
+    number_.clear();
+    frame::appendDecimal(number_, plies);
+    tag_.clear();
+    frame::appendCanonicalTag(tag_, frame::kPlyCountKey, number_);
+    ++plyTagsAdded;
+    tally(plies);
+    if (plyTagSlot_ != kNoSlot) {
+      lines.set(plyTagSlot_, tag_);
+      return lines.writeTo(out_, n);
+    }
+    // No empty line after the tags: the tag follows the game's first run
+    // of tag lines.
+    std::size_t at = 1;
+    while (at < n && frame::isTagLine(lines[at])) ++at;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i == at) out_.writeLine(tag_);
+      out_.writeLine(lines[i]);
+    }
+    if (at == n) out_.writeLine(tag_);
+  }
+
+  // The header, then a row for every ply count from 0 to the largest met;
+  // nothing when no game was read.
+  void writeTable(frame::Output& table) const {
+    if (!started_) return;
+    table.writeLine("  Plies       Games\n");
+    std::string row;
+    for (std::int64_t p = 0; p <= maxPlies_; ++p) {
+      row.assign("  ");
+      frame::appendRight(row, p, 4);
+      row.append("    :  ");
+      frame::appendRight(row, plies_[static_cast<std::size_t>(p)], 4);
+      table.writeLine(row);
+    }
+  }
+
+  std::int64_t written = 0;
+  std::int64_t plyTagsAdded = 0;
+
+ private:
+  void startGame() {
+    started_ = true;
+    tagSection_ = true;
+    hasPlyTag_ = false;
+    blackMovedLast_ = true;
+    whitePlies_ = blackPlies_ = 0;
+    plyTagSlot_ = kNoSlot;
+    scanner_.startGame();
+  }
+
+  // A FEN with Black to move (its third token): the next ply is Black's.
+  void setUp(std::string_view rest) {
+    frame::Tokens tokens(rest);
+    std::string_view side;
+    if (!tokens.next(side) || !tokens.next(side)) frame::fail(frame::Failure::NoSuchElement);
+    if (side == "b") blackMovedLast_ = false;
+  }
+
+  // A PlyCount line counts in the tally when it is read, the preamble's too.
+  void plyCountLine(std::string_view line) {
+    hasPlyTag_ = true;
+    const std::int32_t value = selection::integerOrFail(
+        frame::trim(frame::innerValue(frame::valueToken(line))));
+    if (value < 0 || value >= kPlyCounts) frame::fail(frame::Failure::ArrayIndexOutOfBounds);
+    tally(value);
+  }
+
+  // Move numbers, a lone "..." and results are no plies.
+  void countPly(std::string_view move) {
+    if (move.back() == '.' || frame::isResultToken(move)) return;
+    std::int64_t& side = blackMovedLast_ ? whitePlies_ : blackPlies_;
+    if (side == kSidePlies) frame::fail(frame::Failure::ArrayIndexOutOfBounds);
+    ++side;
+    blackMovedLast_ = !blackMovedLast_;
+  }
+
+  // n plies in a row, which share out as n one-by-one countPly() calls do.
+  void countPlies(std::int64_t n) {
+    const std::int64_t second = n / 2;
+    const std::int64_t first = n - second;
+    std::int64_t& nextSide = blackMovedLast_ ? whitePlies_ : blackPlies_;
+    std::int64_t& otherSide = blackMovedLast_ ? blackPlies_ : whitePlies_;
+    if (nextSide + first > kSidePlies || otherSide + second > kSidePlies)
+      frame::fail(frame::Failure::ArrayIndexOutOfBounds);
+    nextSide += first;
+    otherSide += second;
+    if (n % 2 != 0) blackMovedLast_ = !blackMovedLast_;
+  }
+
+  void tally(std::int64_t plies) {
+    ++plies_[static_cast<std::size_t>(plies)];
+    if (plies > maxPlies_) maxPlies_ = plies;
+  }
+
+  frame::Output& out_;
+  frame::Scanner scanner_;
+  std::string rebuilt_;
+  std::string number_;
+  std::string tag_;
+
+  bool started_ = false;  // an "[Event" line has been read
+  bool tagSection_ = false;
+  bool hasPlyTag_ = false;
+  bool blackMovedLast_ = true;
+  std::int64_t whitePlies_ = 0;
+  std::int64_t blackPlies_ = 0;
+  std::size_t plyTagSlot_ = kNoSlot;
+
+  std::array<std::int64_t, kPlyCounts> plies_{};
+  std::int64_t maxPlies_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return frame::runTool(argc, argv, [](frame::Run& run) {
+    run.expectArgs(kBanner, {1});
+    run.clashTest(0, {"outX.pgn", "outPlies"});
+
+    frame::Output out("outX.pgn");
+    frame::Output table("outPlies");
+    HalfMoveTally tool(out);
+    frame::GameReader input;
+    input.open(run.arg(0));
+    input.readAll(tool);
+    tool.writeTable(table);
+    out.close();
+    table.close();
+    input.close();
+
+    frame::sayGamesIn(run.arg(0), input.games());
+    frame::sayGamesIn("outX.pgn", tool.written);
+    frame::sayCount("\nNumber of PlyCount tags added is ", tool.plyTagsAdded);
+    frame::sayFinished("outX.pgn, outPlies");
+  });
+}
