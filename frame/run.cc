@@ -126,6 +126,8 @@ bool GameHandler::startsGame(std::string_view, std::string_view first) {
   return first == "[Event";
 }
 
+std::string_view GameHandler::onRead(const GameBuffer&, std::string_view line) { return line; }
+
 void GameHandler::onLine(GameBuffer&, std::string_view, std::string_view) {}
 
 void GameReader::readAll(GameHandler& handler) {
@@ -136,8 +138,10 @@ void GameReader::readAll(GameHandler& handler) {
     input_.pin(lines_.pin());
     if (!input_.nextTrimmed(trimmed)) break;
     const std::string_view text = handler.rewrite(trimmed);
-    const std::string_view line = input_.count(text);
-    if (text.data() == trimmed.data())
+    const std::string_view counted = input_.count(text);
+    const std::string_view line = handler.onRead(lines_, counted);
+    current().line = line;
+    if (text.data() == trimmed.data() && line.data() == counted.data())
       lines_.pushInput(line);
     else
       lines_.push(line);

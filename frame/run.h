@@ -90,6 +90,11 @@ class GameHandler {
   // handler's own that stays valid until the next line is read.
   virtual std::string_view rewrite(std::string_view trimmed) { return trimmed; }
 
+  // The line as read, counted and cut of its marker, before it is stored
+  // in `lines`: the line itself (by default), or a text of the handler's
+  // own that stays valid until the next line is read.
+  virtual std::string_view onRead(const GameBuffer& lines, std::string_view line);
+
   // Whether a stored line starts a game; by default a first token that is
   // exactly "[Event".
   virtual bool startsGame(std::string_view line, std::string_view first);

@@ -20,10 +20,13 @@ inline std::string finished(std::string_view outputs) {
 }
 
 // The games in the input, the games in the output, the tool's own console
-// lines and the finished line.
+// lines and the finished line, which names the output or, for a tool with
+// more outputs than its PGN file, `outputs`.
 inline std::string copySummary(std::string_view input, std::int64_t games, std::string_view out,
-                               std::int64_t written, std::string_view ownLines = {}) {
-  return gamesIn(input, games) + gamesIn(out, written) + std::string(ownLines) + finished(out);
+                               std::int64_t written, std::string_view ownLines = {},
+                               std::string_view outputs = {}) {
+  return gamesIn(input, games) + gamesIn(out, written) + std::string(ownLines) +
+         finished(outputs.empty() ? out : outputs);
 }
 
 }  // namespace e2e
