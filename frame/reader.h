@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +51,37 @@ inline const char* findLineEnd(const char* at, const char* end) {
   }
   while (at < end && *at != '\n' && *at != '\r') ++at;
   return at;
+}
+
+// The first token of a line that lies in memory readable up to
+// `readableEnd` (the line may end before it): sixteen bytes at a time, which
+// may look past the line's end but never past `readableEnd`.
+inline std::string_view firstTokenWithin(std::string_view line, const char* readableEnd) {
+  const char* at = line.data();
+  const char* const end = at + line.size();
+  while (at < end && isSeparator(static_cast<unsigned char>(*at))) ++at;
+  const char* const begin = at;
+#if defined(__SSE2__)
+  const __m128i blank = _mm_set1_epi8(0x20);
+  while (at < end && readableEnd - at >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    // Bytes up to 0x20 are the only candidates for a separator.
+    unsigned low = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(bytes, blank), blank)));
+    const std::ptrdiff_t left = end - at;
+    if (left < 16) low &= (1u << left) - 1;
+    while (low != 0) {
+      const char* hit = at + std::countr_zero(low);
+      if (isSeparator(static_cast<unsigned char>(*hit)))
+        return std::string_view(begin, static_cast<std::size_t>(hit - begin));
+      low &= low - 1;
+    }
+    at += 16;
+  }
+  if (at >= end) return std::string_view(begin, static_cast<std::size_t>(end - begin));
+#endif
+  while (at < end && !isSeparator(static_cast<unsigned char>(*at))) ++at;
+  return std::string_view(begin, static_cast<std::size_t>(at - begin));
 }
 
 class LineReader {
@@ -132,6 +164,12 @@ class LineReader {
   const char* at(std::uint64_t position) const {
     return buffer_.get() + (position - streamBase_);
   }
+  // Whether a text lies in the bytes read, and where they end.
+  bool holds(const char* text) const {
+    return std::less_equal<const char*>()(buffer_.get(), text) &&
+           std::less_equal<const char*>()(text, buffer_.get() + end_);
+  }
+  const char* dataEnd() const { return buffer_.get() + end_; }
   // Keeps every byte from `position` on in the buffer (kNoPin: none).
   void pin(std::uint64_t position) { pin_ = position; }
   // The bytes read from `position` on.

@@ -120,5 +120,26 @@ TEST_F(ReaderTest, MissingFileOrDirectoryIsNotFound) {
   }
 }
 
+TEST(FirstTokenWithin, AgreesWithTheBytewiseScan) {
+  // Every line of a buffer of mixed bytes, cut at every length, with the
+  // buffer's end as the readable limit.
+  std::string buffer;
+  std::uint32_t seed = 12345;
+  const char alphabet[] = {' ', '\t', '\f', '\v', '\0', '\x01', '\x1F', '\x20', '\x21',
+                           '[', 'E', 'e', '\xA0', '\xFF', '.', '1'};
+  for (int i = 0; i < 4000; ++i) {
+    seed = seed * 1103515245 + 12345;
+    buffer.push_back(alphabet[(seed >> 16) % sizeof alphabet]);
+  }
+  const char* end = buffer.data() + buffer.size();
+  for (std::size_t from = 0; from < 300; ++from)
+    for (std::size_t size = 0; from + size <= buffer.size() && size < 70; ++size) {
+      const std::string_view line(buffer.data() + from, size);
+      ASSERT_EQ(firstTokenWithin(line, end), firstToken(line)) << from << " " << size;
+    }
+  const std::string_view tail(end - 5, 5);
+  EXPECT_EQ(firstTokenWithin(tail, end), firstToken(tail));
+}
+
 }  // namespace
 }  // namespace frame

@@ -145,7 +145,9 @@ void GameReader::readAll(GameHandler& handler) {
       lines_.pushInput(line);
     else
       lines_.push(line);
-    const std::string_view first = firstToken(line);
+    const std::string_view first = input_.holds(line.data())
+                                       ? firstTokenWithin(line, input_.dataEnd())
+                                       : firstToken(line);
     if (!first.empty() && first[0] == '[' && handler.startsGame(line, first)) {
       handler.endGame(lines_, lines_.size() - 1, !started);
       lines_.restartWithLast();
