@@ -272,16 +272,43 @@ void checkAgainstOneByOne(const ScannerSwitches& switches, const std::string& op
   }
 }
 
-TEST(Scanner, LineScansAgreeWithTokenByToken) {
-  std::mt19937 random(12345);
+// Random texts after a random opening, with and without the switches.
+void checkRandomTexts(std::mt19937::result_type seed, int rounds,
+                      std::string (*randomText)(std::mt19937&)) {
+  std::mt19937 random(seed);
   const std::string openings[] = {"", "{", "(", "( (", "{ (", "( {", "{ }", "( )"};
-  for (int round = 0; round < 4000; ++round) {
+  for (int round = 0; round < rounds; ++round) {
     const std::string text = randomText(random);
     const std::string& opening = openings[random() % std::size(openings)];
     checkAgainstOneByOne(ScannerSwitches{}, opening, text);
     checkAgainstOneByOne(plySwitches(), opening, text);
     if (::testing::Test::HasFailure()) break;
   }
+}
+
+TEST(Scanner, LineScansAgreeWithTokenByToken) { checkRandomTexts(12345, 4000, randomText); }
+
+// Texts built character by character: long tokens that run over several
+// blocks, each text with a few characters of its own (brackets, dots,
+// glyphs, "$", ...) anywhere in them.
+std::string randomCharacters(std::mt19937& random) {
+  static constexpr std::string_view kCharacters = "eNp1.{}()$!?/+-=~*#\x01\t";
+  std::string own;
+  for (std::size_t n = 1 + random() % 3; own.size() < n;)
+    own.push_back(kCharacters[random() % kCharacters.size()]);
+  const std::size_t size = random() % 300;
+  const std::size_t blankEvery = 2 + random() % 80;
+  const std::size_t ownEvery = 1 + random() % 40;
+  std::string text;
+  for (std::size_t i = 0; i < size; ++i)
+    text.push_back(random() % blankEvery == 0 ? ' '
+                   : random() % ownEvery == 0 ? own[random() % own.size()]
+                                              : 'a');
+  return text;
+}
+
+TEST(Scanner, LineScansAgreeOnLongTokensAcrossBlocks) {
+  checkRandomTexts(271828, 10000, randomCharacters);
 }
 
 TEST(Scanner, FurtherAnnotationsThatLookLikeMovesAreStillFound) {
@@ -300,12 +327,16 @@ TEST(Scanner, WordChunkAgreesWithChunk) {
     const std::size_t n = 1 + random() % 16;
     const bytes::Chunk chunk(text, n);
     const bytes::WordChunk words(text, n);
-    for (const char c : {' ', '.', '{', '\t', '\xE9', 'x', '\0'}) {
-      const auto u = static_cast<unsigned char>(c);
-      ASSERT_EQ(chunk.equal(u), words.equal(u)) << int(u);
+    for (unsigned u = 0; u < 256; ++u) {
+      const auto c = static_cast<unsigned char>(u);
+      ASSERT_EQ(chunk.equal(c), words.equal(c)) << u;
     }
-    ASSERT_EQ(chunk.inRange('0', '1'), words.inRange('0', '1'));
-    ASSERT_EQ(chunk.inRange('{', '~'), words.inRange('{', '~'));
+    // The ranges the line scans use, and a few more.
+    const unsigned char ranges[][2] = {{'0', '9'}, {'A', 'Z'}, {'a', 'z'}, {'(', ')'},
+                                       {'0', '1'}, {'{', '~'}, {0, 0x7F}, {0x7F, 0x7F}};
+    for (const auto& range : ranges)
+      ASSERT_EQ(chunk.inRange(range[0], range[1]), words.inRange(range[0], range[1]))
+          << int(range[0]) << "-" << int(range[1]);
     ASSERT_EQ(chunk.atMost20(), words.atMost20());
   }
 }

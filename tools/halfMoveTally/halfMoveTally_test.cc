@@ -161,7 +161,7 @@ const Case kCases[] = {
     {"3000 plies in the last game fail at the end of the input",
      {"in.pgn"},
      {{"in.pgn", "[Event \"a\"]\r\n" + plies(3000) + "\r\n"}},
-     report("Array Index Out of Bounds error!", 2, "null"), 1,
+     report("Array Index Out of Bounds error!", 2, ""), 1,
      {{"outX.pgn", ""}, {"outPlies", ""}}},
     {"the 1501st ply of one side fails on its line",
      {"in.pgn"},
@@ -185,8 +185,12 @@ const Case kCases[] = {
      {{"outX.pgn", "[Event \"g\"]\r\n[PlyCount \"0\"]\r\n" + repeat("{}", 1998)},
       {"outPlies", table({{0, 1}})}}},
     {"a last game of 2000 lines fails at the end of the input", {"in.pgn"},
-     {{"in.pgn", gameOfLines(2000)}}, report("Array Index Out of Bounds error!", 2000, "null"),
+     {{"in.pgn", gameOfLines(2000)}}, report("Array Index Out of Bounds error!", 2000, ""),
      1, {{"outX.pgn", ""}, {"outPlies", ""}}},
+
+    {"the end of the input takes a slot after a preamble of 2000 lines too", {"in.pgn"},
+     {{"in.pgn", repeat("{}", 2000)}}, report("Array Index Out of Bounds error!", 2000, ""), 1,
+     {{"outX.pgn", ""}, {"outPlies", ""}}},
 
     // Errors on tag lines and tokens; the games before are written.
     {"a PlyCount value that is no integer",

@@ -23,8 +23,6 @@ const frame::Banner kBanner{"halfMoveTally", "1.18", true,
 constexpr std::int64_t kPlyCounts = 3000;  // the tally's rows: 0 to 2999 plies
 constexpr std::int64_t kSidePlies = 1500;  // the most plies of one side
 constexpr std::size_t kNoSlot = SIZE_MAX;
-// The current line of a report raised once the input has ended.
-constexpr std::string_view kNoLine = "null";
 
 // The words the rebuild drops, and the ending it cuts.
 bool isEnPassantWord(std::string_view token) { return token == "ep" || token == "e.p."; }
@@ -131,7 +129,9 @@ class HalfMoveTally : public frame::GameHandler {
   void endGame(frame::GameBuffer& lines, std::size_t n, bool preamble) override {
     if (n == lines.size()) {
       // The end of the input takes one more slot, which is not written.
-      frame::current().line = kNoLine;
+      // Once the input has ended there is no current line: a report from
+      // here on shows the number of lines read and an empty line.
+      frame::current().line = {};
       lines.push({});
       lines.popBack();
     }
