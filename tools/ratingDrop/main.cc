@@ -1,5 +1,5 @@
 // ratingDrop: copies a PGN file to out5.pgn without its Elo tag lines.
-#include "frame/output.h"
+#include "frame/copy.h"
 #include "frame/run.h"
 
 namespace {
@@ -30,17 +30,11 @@ int main(int argc, char** argv) {
     run.expectArgs(kBanner, {1});
     run.clashTest(0, {"out5.pgn"});
 
-    frame::Output out("out5.pgn");
-    RatingDrop tool(out);
-    frame::GameReader input;
-    input.open(run.arg(0));
-    input.readAll(tool);
-    out.close();
-    input.close();
-
-    frame::sayGamesIn(run.arg(0), input.games());
-    frame::sayGamesIn("out5.pgn", tool.written());
-    frame::sayCount("\nNumber of Elo tags removed is ", tool.tagsRemoved);
-    frame::sayFinished("out5.pgn");
+    frame::CopyFiles files("out5.pgn");
+    files.open(run.arg(0));
+    RatingDrop tool(files.out);
+    files.readAll(tool);
+    files.saySummary(run.arg(0), tool.written(), "\nNumber of Elo tags removed is ",
+                     tool.tagsRemoved);
   });
 }
