@@ -146,17 +146,23 @@ class VectorChunk {
   Mask equal(unsigned char c) const {
     return mask(_mm_cmpeq_epi8(v_, _mm_set1_epi8(static_cast<char>(c))));
   }
-  Mask inRange(unsigned char lo, unsigned char hi) const {
-    const __m128i clamped = _mm_min_epu8(_mm_max_epu8(v_, _mm_set1_epi8(static_cast<char>(lo))),
-                                         _mm_set1_epi8(static_cast<char>(hi)));
-    return mask(_mm_cmpeq_epi8(clamped, v_));
+  // lo to hi, both below 0x80.
+  Mask inRange(unsigned char lo, unsigned char hi) const { return mask(inRange(v_, lo, hi)); }
+  // The sixteen characters themselves, for tests that combine several
+  // comparisons before taking their mask.
+  __m128i vector() const { return v_; }
+  // The characters of v from lo to hi (both below 0x80): c - lo, moved to
+  // the signed range, lies below hi - lo + 1 there.
+  static __m128i inRange(__m128i v, unsigned char lo, unsigned char hi) {
+    const __m128i shifted = _mm_add_epi8(v, _mm_set1_epi8(static_cast<char>(0x80 - lo)));
+    return _mm_cmplt_epi8(shifted, _mm_set1_epi8(static_cast<char>(hi - lo + 1 - 0x80)));
   }
+  static Mask mask(__m128i hits) { return static_cast<Mask>(_mm_movemask_epi8(hits)); }
   Mask atMost20() const {
     return mask(_mm_cmpeq_epi8(_mm_min_epu8(v_, _mm_set1_epi8(0x20)), v_));
   }
 
  private:
-  static Mask mask(__m128i hits) { return static_cast<Mask>(_mm_movemask_epi8(hits)); }
   __m128i v_;
 };
 using Chunk = VectorChunk;
@@ -306,6 +312,40 @@ class Scanner {
   std::int64_t variationCounter_ = 0;
 };
 
+#if defined(__SSE2__)
+// The same masks with the comparisons of each combined before their mask
+// is taken.
+inline Scanner::ChunkMasks Scanner::chunkMasks(const bytes::Chunk& chunk) const {
+  using bytes::VectorChunk;
+  const __m128i v = chunk.vector();
+  const auto equal = [v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+  const __m128i blanks = equal(' ');
+  const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x20)), v);
+  bytes::Mask separators = VectorChunk::mask(blanks);
+  if (VectorChunk::mask(_mm_xor_si128(low, blanks)) != 0)
+    separators = VectorChunk::mask(
+        _mm_or_si128(_mm_or_si128(blanks, equal('\t')),
+                     _mm_or_si128(_mm_or_si128(equal('\n'), equal('\f')), equal('\r'))));
+  const __m128i dots = equal('.');
+  const __m128i plus = equal('+');
+  // Letters of either case are the small ones once bit 0x20 is set.
+  const __m128i letters = VectorChunk::inRange(_mm_or_si128(v, _mm_set1_epi8(0x20)), 'a', 'z');
+  __m128i plain = _mm_or_si128(_mm_or_si128(letters, VectorChunk::inRange(v, '0', '9')),
+                               _mm_or_si128(_mm_or_si128(plus, equal('#')), dots));
+  for (std::size_t i = 0; i < attentionCount_; ++i)
+    plain = _mm_andnot_si128(equal(static_cast<char>(attentionChars_[i])), plain);
+  // "(" and ")" both become ")" once bit 0x01 is set.
+  const __m128i brackets =
+      _mm_or_si128(_mm_or_si128(equal('{'), equal('}')),
+                   _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(0x01)), _mm_set1_epi8(')')));
+  return ChunkMasks{separators,
+                    VectorChunk::mask(dots),
+                    VectorChunk::mask(brackets),
+                    everyToken_ ? 0 : VectorChunk::mask(plain),
+                    VectorChunk::mask(plus),
+                    VectorChunk::mask(equal('$'))};
+}
+#else
 inline Scanner::ChunkMasks Scanner::chunkMasks(const bytes::Chunk& chunk) const {
   const bytes::Mask low = chunk.atMost20();
   bytes::Mask separators = chunk.equal(' ');
@@ -322,6 +362,7 @@ inline Scanner::ChunkMasks Scanner::chunkMasks(const bytes::Chunk& chunk) const 
                     chunk.equal('+'),
                     chunk.equal('$')};
 }
+#endif
 
 // A token needs a closer look when it holds a bracket, which may open or
 // close a comment or a variation. Outside them, a token that begins with
@@ -351,6 +392,13 @@ inline Scanner::Flags Scanner::flags(std::string_view text, std::size_t at,
     dollar |= place(m.dollar);
   };
   std::size_t k = 0;
+  if (n == kBlock) {
+    add(base + at, kChunk, 0);
+    add(base + at + kChunk, kChunk, kChunk);
+    add(base + at + 2 * kChunk, kChunk, 2 * kChunk);
+    add(base + at + 3 * kChunk, kChunk, 3 * kChunk);
+    k = n;
+  }
   for (; k + kChunk <= n; k += kChunk) add(base + at + k, kChunk, static_cast<int>(k));
   if (k < n) {
     // The last characters, read with those before them when the text is
