@@ -72,8 +72,6 @@ class GameBuffer {
   // Takes slot i out, moving the later lines down.
   void erase(std::size_t i);
   void swap(std::size_t i, std::size_t j) { std::swap(slots_[i], slots_[j]); }
-  // Keeps only the first n lines.
-  void truncate(std::size_t n) { count_ = n; }
   void clear();
   // Empties the buffer but for its last line, which becomes the first: the
   // "[Event" line that starts the next game.

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "e2e.h"
+#include "e2e_copy.h"
 
 namespace e2e {
 
@@ -44,11 +45,8 @@ struct Selection {
   // games kept and the finished line.
   std::string summary(std::string_view input, std::int64_t games, std::int64_t kept,
                       std::string_view ownLines = {}) const {
-    std::string text =
-        say("\nNumber of games in " + std::string(input) + " is " + std::to_string(games));
-    text += ownLines;
-    text += say("\nNumber of games in " + out + " is " + std::to_string(kept));
-    return text + say("\nfinished: be sure to rename/copy " + out + " and " + exclude);
+    return gamesIn(input, games) + std::string(ownLines) + gamesIn(out, kept) +
+           finished(out + " and " + exclude);
   }
 
   // Both outputs, empty.

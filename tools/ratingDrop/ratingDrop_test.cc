@@ -1,4 +1,6 @@
 #include "e2e.h"
+#include "e2e_copy.h"
+#include "e2e_texts.h"
 
 using namespace std::string_literals;
 using e2e::Case;
@@ -9,15 +11,13 @@ using e2e::say;
 namespace {
 
 std::string summary(const std::string& input, int games, int written, int removed) {
-  return say("\nNumber of games in " + input + " is " + std::to_string(games)) +
-         say("\nNumber of games in out5.pgn is " + std::to_string(written)) +
-         say("\nNumber of Elo tags removed is " + std::to_string(removed)) +
-         say("\nfinished: be sure to rename/copy out5.pgn");
+  return e2e::copySummary(input, games, "out5.pgn", written,
+                          say("\nNumber of Elo tags removed is " + std::to_string(removed)));
 }
 
-const std::string kBanner = say("\nratingDrop.exe 1.21") + say("\nsyntax: ratingDrop filename.pgn") +
-                            say("\noutput: out5.pgn");
-const std::string kClash = say("\nInput filename conflicts with an output filename.");
+const std::string kBanner = e2e::banner("ratingDrop.exe 1.21", "ratingDrop filename.pgn", {},
+                                        "out5.pgn");
+const std::string kClash = e2e::clashMessage();
 
 const std::string kGame = crlf({"[Event \"a\"]", "[White \"W\"]", "[WhiteElo \"2400\"]",
                                 "[BlackElo \"2300\"]", "[Result \"1-0\"]", "", "1. e4 1-0", ""});
@@ -92,15 +92,14 @@ const Case kCases[] = {
     {"a game of 2000 lines followed by another overflows at the next Event line",
      {"in.pgn"},
      {{"in.pgn", gameOfLines(2000) + gameOfLines(1, "[Event \"next\"]")}},
-     say("Array Index Out of Bounds error!") + say("input line number 2001") +
-         say("[Event \"next\"]"),
+     e2e::report("Array Index Out of Bounds error!", 2001, "[Event \"next\"]"),
      1, {{"out5.pgn", ""}}},
     {"a last game of 2000 lines fits", {"in.pgn"}, {{"in.pgn", gameOfLines(2000)}},
      summary("in.pgn", 1, 1, 0), 0, {{"out5.pgn", gameOfLines(2000)}}},
     {"a last game of 2001 lines overflows at its 2001st line",
      {"in.pgn"},
      {{"in.pgn", gameOfLines(2000) + "last\r\n"}},
-     say("Array Index Out of Bounds error!") + say("input line number 2001") + say("last"), 1,
+     e2e::report("Array Index Out of Bounds error!", 2001, "last"), 1,
      {{"out5.pgn", ""}}},
     {"a preamble of 1999 lines fits, one of 2000 overflows",
      {"a.pgn"},
@@ -109,14 +108,12 @@ const Case kCases[] = {
     {"a preamble of 2000 lines overflows",
      {"b.pgn"},
      {{"b.pgn", repeat("x", 2000) + gameOfLines(2)}},
-     say("Array Index Out of Bounds error!") + say("input line number 2001") +
-         say("[Event \"g\"]"),
+     e2e::report("Array Index Out of Bounds error!", 2001, "[Event \"g\"]"),
      1, {{"out5.pgn", ""}}},
     {"dropped lines need a free slot when they are read",
      {"in.pgn"},
      {{"in.pgn", gameOfLines(2000) + "[WhiteElo \"1\"]\r\n"}},
-     say("Array Index Out of Bounds error!") + say("input line number 2001") +
-         say("[WhiteElo \"1\"]"),
+     e2e::report("Array Index Out of Bounds error!", 2001, "[WhiteElo \"1\"]"),
      1, {{"out5.pgn", ""}}},
     {"1999 kept lines and any number of Elo lines fit",
      {"in.pgn"},
@@ -178,7 +175,7 @@ const Case kCases[] = {
     {"the report shows the line with its NUL bytes",
      {"in.pgn"},
      {{"in.pgn", gameOfLines(2000) + "a\0b\r\n"s}},
-     say("Array Index Out of Bounds error!") + say("input line number 2001") + say("a\0b"s), 1,
+     e2e::report("Array Index Out of Bounds error!", 2001, "a\0b"s), 1,
      {{"out5.pgn", ""}}},
 };
 
