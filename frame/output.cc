@@ -23,16 +23,34 @@ Output::Output(std::string_view name) : name_(name), buffer_(new char[kBufferSiz
 
 Output::~Output() {
   if (file_ == nullptr) return;
-  if (used_ > 0) std::fwrite(buffer_.get(), 1, used_, file_);
+  if (writer_ != nullptr) writer_->wait(pending_);
+  if (used_ > 0 && pending_.error == 0) std::fwrite(buffer_.get(), 1, used_, file_);
   std::fclose(file_);
 }
 
+void Output::settle() {
+  if (writer_ == nullptr) return;
+  writer_->wait(pending_);
+  if (pending_.error != 0) writeFailed(name_, pending_.error);
+}
+
 void Output::put(const char* data, std::size_t size) {
+  settle();
   if (size > 0 && std::fwrite(data, 1, size, file_) != size) writeFailed(name_, errno);
 }
 
 void Output::flush() {
-  put(buffer_.get(), used_);
+  if (used_ == 0) return;
+  if (writer_ == nullptr) writer_ = BackgroundWriter::instance();
+  if (writer_ == nullptr) {
+    put(buffer_.get(), used_);
+    used_ = 0;
+    return;
+  }
+  settle();
+  if (spare_ == nullptr) spare_.reset(new char[kBufferSize]);
+  buffer_.swap(spare_);
+  writer_->submit(file_, spare_.get(), used_, pending_);
   used_ = 0;
 }
 
@@ -61,6 +79,7 @@ void Output::write(std::string_view bytes) {
 void Output::close() {
   if (file_ == nullptr) return;
   flush();
+  settle();
   std::FILE* file = file_;
   file_ = nullptr;
   if (std::fclose(file) != 0) writeFailed(name_, errno);

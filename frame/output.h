@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "writer.h"
+
 namespace frame {
 
 class Output {
@@ -35,20 +37,30 @@ class Output {
   }
   void write(std::string_view bytes);
 
-  // Flushes and closes the file.
+  // Flushes and closes the file; a write that failed on the way is
+  // reported here at the latest.
   void close();
 
   const std::string& name() const { return name_; }
 
  private:
+  // Hands the full buffer to the background writer and goes on in the
+  // other one; a failure of an earlier write is reported here.
   void flush();
   void writeLong(std::string_view text);
+  // Writes bytes of the caller's straight to the file, after everything
+  // handed over before them.
   void put(const char* data, std::size_t size);
+  // Waits for the buffer handed over last; raises its write failure.
+  void settle();
 
   std::string name_;
   std::FILE* file_ = nullptr;
   std::unique_ptr<char[]> buffer_;
+  std::unique_ptr<char[]> spare_;  // the buffer being written, once there is one
   std::size_t used_ = 0;
+  BackgroundWriter* writer_ = nullptr;
+  BackgroundWriter::Pending pending_;
 };
 
 // One console line: the text, then CR LF.
