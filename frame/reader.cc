@@ -8,9 +8,12 @@
 
 namespace frame {
 
+// The buffer has one chunk more than its capacity, zeroed behind the data,
+// so that the last chunk of the data can be classified whole.
 LineReader::LineReader(std::size_t blockSize)
-    : buffer_(new char[blockSize == 0 ? 1 : blockSize]),
-      capacity_(blockSize == 0 ? 1 : blockSize) {}
+    : buffer_(new char[(blockSize == 0 ? 1 : blockSize) + kChunk]()),
+      capacity_(blockSize == 0 ? 1 : blockSize),
+      ends_(new std::uint32_t[kSpan + kChunk]) {}
 
 LineReader::~LineReader() {
   if (file_ != nullptr) std::fclose(file_);
@@ -36,6 +39,7 @@ void LineReader::open(std::string_view path) {
   lastRawData_ = nullptr;
   lastRawSize_ = 0;
   lineNumber_ = 0;
+  dropIndex();
   current().lineNumber = 0;
   current().line = {};
   // A name with a NUL byte cannot name a file; a directory opens on some
@@ -68,7 +72,7 @@ bool LineReader::refill() {
   const std::size_t kept = end_ - keep;
   if (kept == capacity_) {
     std::size_t grown = capacity_ * 2;
-    std::unique_ptr<char[]> bigger(new char[grown]);
+    std::unique_ptr<char[]> bigger(new char[grown + kChunk]);
     std::memcpy(bigger.get(), buffer_.get() + keep, kept);
     buffer_ = std::move(bigger);
     capacity_ = grown;
@@ -79,6 +83,7 @@ bool LineReader::refill() {
   begin_ -= keep;
   end_ = kept;
   const std::size_t got = std::fread(buffer_.get() + end_, 1, capacity_ - end_, file_);
+  std::memset(buffer_.get() + end_ + got, 0, kChunk);
   if (got == 0) {
     if (std::ferror(file_))
       throw SystemFailure("cannot read " + path_ + ": " + std::strerror(errno));
@@ -89,7 +94,82 @@ bool LineReader::refill() {
   return true;
 }
 
+namespace {
+
+// Bit i set where byte i of the 64 at `at` is an LF, and where it is a CR.
+struct LineEndMasks {
+  std::uint64_t lf;
+  std::uint64_t cr;
+};
+
+inline LineEndMasks lineEndMasks(const char* at) {
+  LineEndMasks masks{0, 0};
+#if defined(__SSE2__)
+  const __m128i lfs = _mm_set1_epi8('\n');
+  const __m128i crs = _mm_set1_epi8('\r');
+  for (int i = 0; i < 4; ++i) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * i));
+    const auto lf = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lfs)));
+    const auto cr = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, crs)));
+    masks.lf |= std::uint64_t{lf} << (16 * i);
+    masks.cr |= std::uint64_t{cr} << (16 * i);
+  }
+#else
+  for (int i = 0; i < 64; ++i) {
+    masks.lf |= std::uint64_t{at[i] == '\n'} << i;
+    masks.cr |= std::uint64_t{at[i] == '\r'} << i;
+  }
+#endif
+  return masks;
+}
+
+}  // namespace
+
+void LineReader::indexLineEnds() {
+  const char* const base = buffer_.get();
+  // A CR LF that ended the last span may have taken the first byte of this.
+  const std::size_t from = indexedTo_ > begin_ ? indexedTo_ : begin_;
+  const std::size_t to = end_ - from > kSpan ? from + kSpan : end_;
+  spanBase_ = from;
+  nextEnd_ = 0;
+  std::uint32_t* const ends = ends_.get();
+  std::size_t count = 0;
+  // An LF right after a CR of the same data is the second half of a CR LF.
+  std::uint64_t carry = from > begin_ && base[from - 1] == '\r' ? 1 : 0;
+  for (std::size_t chunk = from; chunk < to; chunk += kChunk) {
+    LineEndMasks masks = lineEndMasks(base + chunk);
+    if (to - chunk < kChunk) {
+      const std::uint64_t inside = (std::uint64_t{1} << (to - chunk)) - 1;
+      masks.lf &= inside;
+      masks.cr &= inside;
+    }
+    std::uint64_t hits = masks.cr | (masks.lf & ~((masks.cr << 1) | carry));
+    carry = masks.cr >> 63;
+    // Most chunks hold at most four line ends: write four, keep the real ones.
+    const auto found = static_cast<std::size_t>(std::popcount(hits));
+    const auto offset = static_cast<std::uint32_t>(chunk - from);
+    std::uint32_t* out = ends + count;
+    for (int i = 0; i < 4; ++i) {
+      out[i] = offset + static_cast<std::uint32_t>(std::countr_zero(hits));
+      hits &= hits - 1;
+    }
+    for (std::size_t i = 4; i < found; ++i) {
+      out[i] = offset + static_cast<std::uint32_t>(std::countr_zero(hits));
+      hits &= hits - 1;
+    }
+    count += found;
+  }
+  endCount_ = count;
+  indexedTo_ = to;
+}
+
 bool LineReader::nextRawSlow(std::string_view& line) {
+  const bool found = nextRawSlowly(line);
+  dropIndex();
+  return found;
+}
+
+bool LineReader::nextRawSlowly(std::string_view& line) {
   if (skipLf_) {
     if (begin_ == end_) refill();
     if (begin_ < end_ && buffer_[begin_] == '\n') ++begin_;

@@ -103,20 +103,23 @@ class LineReader {
   // The view stays valid until the next call, or longer while pinned.
   bool nextRaw(std::string_view& line) {
     if (!skipLf_) {
-      const char* base = buffer_.get();
-      const char* end = base + end_;
-      const char* from = base + begin_;
-      const char* at = findLineEnd(from, end);
-      // A CR that ends the data may be half of a CR LF: the slow path reads on.
-      if (at < end && (*at == '\n' || at + 1 < end)) {
-        const std::size_t size = static_cast<std::size_t>(at - from);
-        const bool crLf = *at == '\r' && at[1] == '\n';
-        begin_ = static_cast<std::size_t>(at - base) + 1 + (crLf ? 1 : 0);
-        lastCrLf_ = crLf;
-        lastRawData_ = from;
-        lastRawSize_ = size;
-        line = std::string_view(from, size);
-        return true;
+      if (nextEnd_ == endCount_ && indexedTo_ < end_) indexLineEnds();
+      if (nextEnd_ < endCount_) {
+        const char* base = buffer_.get();
+        const std::size_t at = spanBase_ + ends_[nextEnd_];
+        // A CR that ends the data may be half of a CR LF: the slow path reads on.
+        if (base[at] == '\n' || at + 1 < end_) {
+          ++nextEnd_;
+          const bool crLf = base[at] == '\r' && base[at + 1] == '\n';
+          const char* from = base + begin_;
+          const std::size_t size = at - begin_;
+          begin_ = at + 1 + (crLf ? 1 : 0);
+          lastCrLf_ = crLf;
+          lastRawData_ = from;
+          lastRawSize_ = size;
+          line = std::string_view(from, size);
+          return true;
+        }
       }
     }
     return nextRawSlow(line);
@@ -184,8 +187,18 @@ class LineReader {
   }
 
  private:
+  // The line ends at the edge of the bytes read, and CR LF split by a block.
   bool nextRawSlow(std::string_view& line);
+  bool nextRawSlowly(std::string_view& line);
   bool refill();
+  // Finds the line ends in the next span of the bytes read after
+  // indexedTo_, for nextRaw() to hand out one after the other.
+  void indexLineEnds();
+  // Forgets the line ends found; the next call indexes from begin_.
+  void dropIndex() {
+    nextEnd_ = endCount_ = 0;
+    indexedTo_ = begin_;
+  }
 
   std::FILE* file_ = nullptr;
   std::string path_;
@@ -201,6 +214,16 @@ class LineReader {
   const char* lastRawData_ = nullptr;  // the last raw line handed out
   std::size_t lastRawSize_ = 0;
   std::int64_t lineNumber_ = 0;
+
+  // The line ends of one span of the buffer: a CR, or an LF that does not
+  // follow a CR, each as its offset from spanBase_.
+  static constexpr std::size_t kSpan = 16384;
+  static constexpr std::size_t kChunk = 64;  // bytes classified at once
+  std::unique_ptr<std::uint32_t[]> ends_;
+  std::size_t nextEnd_ = 0;
+  std::size_t endCount_ = 0;
+  std::size_t spanBase_ = 0;
+  std::size_t indexedTo_ = 0;  // the bytes before it are indexed
 };
 
 }  // namespace frame

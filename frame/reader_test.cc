@@ -52,6 +52,43 @@ TEST_F(ReaderTest, LineEndsAtEveryBlockSize) {
   }
 }
 
+// The splitting every reading must agree with, one byte at a time.
+std::vector<std::string> splitLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != '\r' && bytes[i] != '\n') {
+      line += bytes[i];
+      continue;
+    }
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    lines.push_back(line);
+    line.clear();
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// Short lines of every length and line end, in files of several hundred
+// kilobytes: CR LF pairs fall on every edge of the chunks and spans in
+// which line ends are found, and of the blocks read.
+TEST_F(ReaderTest, ManyShortLinesAtEveryEdge) {
+  const char* const ends[] = {"\r\n", "\n", "\r", "\n\r", "\r\r\n"};
+  for (std::size_t period : {3UL, 5UL, 7UL, 64UL, 71UL}) {
+    std::string bytes;
+    for (std::size_t i = 0; bytes.size() < 300'000; ++i) {
+      bytes.append(i % period, static_cast<char>('a' + i % 26));
+      bytes += ends[(i / 3) % (period == 3 ? 1 : 5)];
+    }
+    write(bytes);
+    const std::vector<std::string> expected = splitLines(bytes);
+    for (std::size_t block : {7UL, 100UL, 16384UL, 65536UL, 1UL << 20}) {
+      SCOPED_TRACE(std::to_string(period) + " " + std::to_string(block));
+      EXPECT_EQ(rawLines(block), expected);
+    }
+  }
+}
+
 TEST_F(ReaderTest, CrLfSplitAcrossBlocksIsOneLineEnd) {
   // With blocks of 2 the CR of "a\r\n" ends the first block.
   write("a\r\nb\r\nc\r\n");
