@@ -96,31 +96,31 @@ bool LineReader::refill() {
 
 namespace {
 
-// Bit i set where byte i of the 64 at `at` is an LF, and where it is a CR.
-struct LineEndMasks {
-  std::uint64_t lf;
-  std::uint64_t cr;
-};
+// The line ends among the 64 bytes at `at`: bit i is set where byte i is
+// an LF, or a CR that the next of the 64 does not follow as an LF. A CR LF
+// is thus found by its LF, but for one at the end of the 64.
+constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 
-inline LineEndMasks lineEndMasks(const char* at) {
-  LineEndMasks masks{0, 0};
+inline std::uint64_t lineEndMask(const char* at) {
+  std::uint64_t lf = 0;
+  std::uint64_t cr = 0;
 #if defined(__SSE2__)
   const __m128i lfs = _mm_set1_epi8('\n');
   const __m128i crs = _mm_set1_epi8('\r');
   for (int i = 0; i < 4; ++i) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * i));
-    const auto lf = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lfs)));
-    const auto cr = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, crs)));
-    masks.lf |= std::uint64_t{lf} << (16 * i);
-    masks.cr |= std::uint64_t{cr} << (16 * i);
+    lf |= std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lfs)))}
+          << (16 * i);
+    cr |= std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, crs)))}
+          << (16 * i);
   }
 #else
   for (int i = 0; i < 64; ++i) {
-    masks.lf |= std::uint64_t{at[i] == '\n'} << i;
-    masks.cr |= std::uint64_t{at[i] == '\r'} << i;
+    lf |= std::uint64_t{at[i] == '\n'} << i;
+    cr |= std::uint64_t{at[i] == '\r'} << i;
   }
 #endif
-  return masks;
+  return lf | (cr & ~(lf >> 1));
 }
 
 }  // namespace
@@ -134,30 +134,22 @@ void LineReader::indexLineEnds() {
   nextEnd_ = 0;
   std::uint32_t* const ends = ends_.get();
   std::size_t count = 0;
-  // An LF right after a CR of the same data is the second half of a CR LF.
-  std::uint64_t carry = from > begin_ && base[from - 1] == '\r' ? 1 : 0;
   for (std::size_t chunk = from; chunk < to; chunk += kChunk) {
-    LineEndMasks masks = lineEndMasks(base + chunk);
-    if (to - chunk < kChunk) {
-      const std::uint64_t inside = (std::uint64_t{1} << (to - chunk)) - 1;
-      masks.lf &= inside;
-      masks.cr &= inside;
-    }
-    std::uint64_t hits = masks.cr | (masks.lf & ~((masks.cr << 1) | carry));
-    carry = masks.cr >> 63;
-    // Most chunks hold at most four line ends: write four, keep the real ones.
-    const auto found = static_cast<std::size_t>(std::popcount(hits));
+    std::uint64_t hits = lineEndMask(base + chunk);
+    if (to - chunk < kChunk) hits &= (std::uint64_t{1} << (to - chunk)) - 1;
     const auto offset = static_cast<std::uint32_t>(chunk - from);
-    std::uint32_t* out = ends + count;
+    // Most chunks hold at most four line ends: four are written
+    // whether they are there or not, and only the real ones counted.
+    // (The top bit or'ed in spares the test for zero.)
     for (int i = 0; i < 4; ++i) {
-      out[i] = offset + static_cast<std::uint32_t>(std::countr_zero(hits));
+      ends[count] = offset + static_cast<std::uint32_t>(std::countr_zero(hits | kTopBit));
+      count += hits != 0 ? 1 : 0;
       hits &= hits - 1;
     }
-    for (std::size_t i = 4; i < found; ++i) {
-      out[i] = offset + static_cast<std::uint32_t>(std::countr_zero(hits));
+    while (hits != 0) {
+      ends[count++] = offset + static_cast<std::uint32_t>(std::countr_zero(hits));
       hits &= hits - 1;
     }
-    count += found;
   }
   endCount_ = count;
   indexedTo_ = to;

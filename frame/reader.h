@@ -106,20 +106,32 @@ class LineReader {
       if (nextEnd_ == endCount_ && indexedTo_ < end_) indexLineEnds();
       if (nextEnd_ < endCount_) {
         const char* base = buffer_.get();
-        const std::size_t at = spanBase_ + ends_[nextEnd_];
-        // A CR that ends the data may be half of a CR LF: the slow path reads on.
-        if (base[at] == '\n' || at + 1 < end_) {
+        std::size_t at = spanBase_ + ends_[nextEnd_];
+        bool crLf;
+        std::size_t next;
+        if (base[at] == '\n') {
           ++nextEnd_;
-          const bool crLf = base[at] == '\r' && base[at + 1] == '\n';
-          const char* from = base + begin_;
-          const std::size_t size = at - begin_;
-          begin_ = at + 1 + (crLf ? 1 : 0);
-          lastCrLf_ = crLf;
-          lastRawData_ = from;
-          lastRawSize_ = size;
-          line = std::string_view(from, size);
-          return true;
+          next = at + 1;
+          crLf = at > begin_ && base[at - 1] == '\r';
+          if (crLf) --at;
+        } else if (at + 1 < end_) {
+          crLf = base[at + 1] == '\n';
+          // The LF of a CR LF at the end of a chunk is the next line end
+          // found, if this span holds it.
+          nextEnd_ += crLf && at + 1 < indexedTo_ ? 2 : 1;
+          next = at + 1 + (crLf ? 1 : 0);
+        } else {
+          // A CR that ends the data may be half of a CR LF: read on.
+          return nextRawSlow(line);
         }
+        const char* from = base + begin_;
+        const std::size_t size = at - begin_;
+        begin_ = next;
+        lastCrLf_ = crLf;
+        lastRawData_ = from;
+        lastRawSize_ = size;
+        line = std::string_view(from, size);
+        return true;
       }
     }
     return nextRawSlow(line);
@@ -215,8 +227,8 @@ class LineReader {
   std::size_t lastRawSize_ = 0;
   std::int64_t lineNumber_ = 0;
 
-  // The line ends of one span of the buffer: a CR, or an LF that does not
-  // follow a CR, each as its offset from spanBase_.
+  // The line ends of one span of the buffer (see lineEndMask), each as its
+  // offset from spanBase_.
   static constexpr std::size_t kSpan = 16384;
   static constexpr std::size_t kChunk = 64;  // bytes classified at once
   std::unique_ptr<std::uint32_t[]> ends_;
