@@ -23,14 +23,14 @@ Output::Output(std::string_view name) : name_(name), buffer_(new char[kBufferSiz
 
 Output::~Output() {
   if (file_ == nullptr) return;
-  if (writer_ != nullptr) writer_->wait(pending_);
+  if (io_ != nullptr) io_->wait(pending_);
   if (used_ > 0 && pending_.error == 0) std::fwrite(buffer_.get(), 1, used_, file_);
   std::fclose(file_);
 }
 
 void Output::settle() {
-  if (writer_ == nullptr) return;
-  writer_->wait(pending_);
+  if (io_ == nullptr) return;
+  io_->wait(pending_);
   if (pending_.error != 0) writeFailed(name_, pending_.error);
 }
 
@@ -41,8 +41,8 @@ void Output::put(const char* data, std::size_t size) {
 
 void Output::flush() {
   if (used_ == 0) return;
-  if (writer_ == nullptr) writer_ = BackgroundWriter::instance();
-  if (writer_ == nullptr) {
+  if (io_ == nullptr) io_ = BackgroundIo::instance();
+  if (io_ == nullptr) {
     put(buffer_.get(), used_);
     used_ = 0;
     return;
@@ -50,7 +50,7 @@ void Output::flush() {
   settle();
   if (spare_ == nullptr) spare_.reset(new char[kBufferSize]);
   buffer_.swap(spare_);
-  writer_->submit(file_, spare_.get(), used_, pending_);
+  io_->write(file_, spare_.get(), used_, pending_);
   used_ = 0;
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "writer.h"
+#include "background.h"
 
 namespace frame {
 
@@ -59,8 +59,8 @@ class Output {
   std::unique_ptr<char[]> buffer_;
   std::unique_ptr<char[]> spare_;  // the buffer being written, once there is one
   std::size_t used_ = 0;
-  BackgroundWriter* writer_ = nullptr;
-  BackgroundWriter::Pending pending_;
+  BackgroundIo* io_ = nullptr;
+  BackgroundIo::Pending pending_;
 };
 
 // One console line: the text, then CR LF.

@@ -1,5 +1,7 @@
 #include "reader.h"
 
+#include <utility>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -8,30 +10,39 @@
 
 namespace frame {
 
-// The buffer has one chunk more than its capacity, zeroed behind the data,
-// so that the last chunk of the data can be classified whole.
+// A buffer holds, after its capacity, one chunk more, zeroed behind the
+// data, so that the last chunk of the data can be classified whole.
 LineReader::LineReader(std::size_t blockSize)
-    : buffer_(new char[(blockSize == 0 ? 1 : blockSize) + kChunk]()),
-      capacity_(blockSize == 0 ? 1 : blockSize),
+    : blockSize_(blockSize == 0 ? 1 : blockSize),
+      buffer_(new char[kRoom + blockSize_ + kChunk]()),
+      capacity_(kRoom + blockSize_),
       ends_(new std::uint32_t[kSpan + kChunk]) {}
 
 LineReader::~LineReader() {
+  settleAhead();
   if (file_ != nullptr) std::fclose(file_);
   // A report raised later must not show a line from a buffer that is gone.
   const char* line = current().line.data();
-  if (line != nullptr && std::less_equal<const char*>()(buffer_.get(), line) &&
-      std::less<const char*>()(line, buffer_.get() + capacity_))
+  const auto within = [line](const char* begin, std::size_t size) {
+    return begin != nullptr && std::less_equal<const char*>()(begin, line) &&
+           std::less_equal<const char*>()(line, begin + size);
+  };
+  if (line != nullptr && (within(buffer_.get(), capacity_) || within(ahead_.get(), aheadCapacity_) ||
+                          within(shownLine_.data(), shownLine_.size())))
     current().line = {};
 }
 
 void LineReader::open(std::string_view path) {
+  settleAhead();
   if (file_ != nullptr) {
     std::fclose(file_);
     file_ = nullptr;
   }
   path_.assign(path);
-  begin_ = end_ = 0;
+  // The data starts behind the room, at position kRoom: no buffer then ever
+  // begins at a position below 0.
   streamBase_ = 0;
+  begin_ = end_ = kRoom;
   pin_ = kNoPin;
   eof_ = false;
   skipLf_ = false;
@@ -39,6 +50,7 @@ void LineReader::open(std::string_view path) {
   lastRawData_ = nullptr;
   lastRawSize_ = 0;
   lineNumber_ = 0;
+  aheadPending_ = BackgroundIo::Pending{};
   dropIndex();
   current().lineNumber = 0;
   current().line = {};
@@ -51,27 +63,54 @@ void LineReader::open(std::string_view path) {
   file_ = std::fopen(path_.c_str(), "rb");
   if (file_ == nullptr) fail(Failure::FileNotFound);
   std::setvbuf(file_, nullptr, _IONBF, 0);
+  io_ = BackgroundIo::instance();
+  readAhead();
 }
 
 void LineReader::close() {
   if (file_ == nullptr) return;
+  settleAhead();
   std::FILE* file = file_;
   file_ = nullptr;
   if (std::fclose(file) != 0)
     throw SystemFailure("cannot close " + path_ + ": " + std::strerror(errno));
 }
 
-// Moves the bytes still needed (the unread ones and the pinned ones) to the
-// front, grows the buffer when they fill it, and reads the next block.
-// False when nothing more could be read.
-bool LineReader::refill() {
-  if (eof_ || file_ == nullptr) return false;
+void LineReader::readFailed(int error) const {
+  throw SystemFailure("cannot read " + path_ + ": " + std::strerror(error));
+}
+
+void LineReader::readAhead() {
+  if (io_ == nullptr || file_ == nullptr || eof_) return;
+  if (ahead_ == nullptr) {
+    ahead_.reset(new char[kRoom + blockSize_ + kChunk]);
+    aheadCapacity_ = kRoom + blockSize_;
+  }
+  aheadBusy_ = true;
+  io_->read(file_, ahead_.get() + kRoom, blockSize_, aheadPending_);
+}
+
+void LineReader::settleAhead() {
+  if (!aheadBusy_) return;
+  io_->wait(aheadPending_);
+  aheadBusy_ = false;
+}
+
+// Where the bytes still needed (the unread ones and the pinned ones) begin.
+std::size_t LineReader::keptFrom() const {
   std::size_t keep = begin_;
   if (pin_ != kNoPin && pin_ >= streamBase_ && pin_ - streamBase_ < keep)
     keep = static_cast<std::size_t>(pin_ - streamBase_);
+  return keep;
+}
+
+// Moves the bytes still needed to the front, with room behind them for
+// `more` bytes: the buffer grows when they do not fit.
+void LineReader::compact(std::size_t keep, std::size_t more) {
   const std::size_t kept = end_ - keep;
-  if (kept == capacity_) {
+  if (more > capacity_ - kept) {
     std::size_t grown = capacity_ * 2;
+    while (grown - kept < more) grown *= 2;
     std::unique_ptr<char[]> bigger(new char[grown + kChunk]);
     std::memcpy(bigger.get(), buffer_.get() + keep, kept);
     buffer_ = std::move(bigger);
@@ -82,16 +121,75 @@ bool LineReader::refill() {
   streamBase_ += keep;
   begin_ -= keep;
   end_ = kept;
-  const std::size_t got = std::fread(buffer_.get() + end_, 1, capacity_ - end_, file_);
-  std::memset(buffer_.get() + end_ + got, 0, kChunk);
+}
+
+// Brings in the next block; false when nothing more could be read.
+bool LineReader::refill() {
+  if (eof_ || file_ == nullptr) return false;
+  const std::size_t keep = keptFrom();
+  const std::size_t kept = end_ - keep;
+  if (!aheadBusy_) {
+    // Reading for itself: the next block goes straight behind the kept
+    // bytes, into a buffer that grows when they fill it.
+    compact(keep, kept == capacity_ ? capacity_ : 1);
+    const std::size_t got = std::fread(buffer_.get() + end_, 1, capacity_ - end_, file_);
+    std::memset(buffer_.get() + end_ + got, 0, kChunk);
+    if (got == 0) {
+      if (std::ferror(file_)) readFailed(errno);
+      eof_ = true;
+      return false;
+    }
+    end_ += got;
+    return true;
+  }
+  settleAhead();
+  if (aheadPending_.error != 0) readFailed(aheadPending_.error);
+  const std::size_t got = aheadPending_.got;
   if (got == 0) {
-    if (std::ferror(file_))
-      throw SystemFailure("cannot read " + path_ + ": " + std::strerror(errno));
     eof_ = true;
     return false;
   }
-  end_ += got;
+  char* const block = ahead_.get() + kRoom;
+  std::memset(block + got, 0, kChunk);
+  if (kept <= kRoom) {
+    // The kept bytes go into the room in front of the block read, and the
+    // buffers change places.
+    const char* const keptAt = buffer_.get() + keep;
+    if (kept > 0) std::memcpy(block - kept, keptAt, kept);
+    keepShownLine(keptAt, kept, block - kept);
+    const std::uint64_t keptPosition = streamBase_ + keep;
+    buffer_.swap(ahead_);
+    std::swap(capacity_, aheadCapacity_);
+    streamBase_ = keptPosition - (kRoom - kept);
+    begin_ = kRoom - kept + (begin_ - keep);
+    end_ = kRoom + got;
+  } else {
+    compact(keep, got);
+    std::memcpy(buffer_.get() + end_, block, got);
+    end_ += got;
+    std::memset(buffer_.get() + end_, 0, kChunk);
+  }
+  readAhead();
   return true;
+}
+
+// The current line of the reports may lie in the buffer about to be read
+// into: a line among the kept bytes is shown where they have gone, another
+// one from a copy.
+void LineReader::keepShownLine(const char* kept, std::size_t size, const char* movedTo) {
+  std::string_view& shown = current().line;
+  const char* const at = shown.data();
+  const char* const base = buffer_.get();
+  if (at == nullptr || !std::less_equal<const char*>()(base, at) ||
+      !std::less_equal<const char*>()(at, base + capacity_))
+    return;
+  if (std::less_equal<const char*>()(kept, at) &&
+      std::less_equal<const char*>()(at + shown.size(), kept + size)) {
+    shown = std::string_view(movedTo + (at - kept), shown.size());
+  } else {
+    shownLine_.assign(shown);
+    shown = shownLine_;
+  }
 }
 
 namespace {

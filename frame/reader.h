@@ -16,6 +16,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "background.h"
 #include "failure.h"
 #include "text.h"
 
@@ -203,6 +204,14 @@ class LineReader {
   bool nextRawSlow(std::string_view& line);
   bool nextRawSlowly(std::string_view& line);
   bool refill();
+  std::size_t keptFrom() const;
+  void compact(std::size_t keep, std::size_t more);
+  // Starts reading the next block into the spare buffer, in the background.
+  void readAhead();
+  // Waits for the block being read ahead, if any.
+  void settleAhead();
+  void keepShownLine(const char* kept, std::size_t size, const char* movedTo);
+  [[noreturn]] void readFailed(int error) const;
   // Finds the line ends in the next span of the bytes read after
   // indexedTo_, for nextRaw() to hand out one after the other.
   void indexLineEnds();
@@ -212,10 +221,21 @@ class LineReader {
     indexedTo_ = begin_;
   }
 
+  // Room in front of a block read ahead, for the bytes kept from the last.
+  static constexpr std::size_t kRoom = std::size_t{1} << 16;
+
   std::FILE* file_ = nullptr;
   std::string path_;
+  std::size_t blockSize_;  // the bytes asked for at each read
   std::unique_ptr<char[]> buffer_;
   std::size_t capacity_;
+  // The spare buffer, which the background reads the next block into.
+  std::unique_ptr<char[]> ahead_;
+  std::size_t aheadCapacity_ = 0;
+  BackgroundIo* io_ = nullptr;
+  BackgroundIo::Pending aheadPending_;
+  bool aheadBusy_ = false;
+  std::string shownLine_;  // a copy of the report's line, when its buffer is reused
   std::size_t begin_ = 0;  // first unread byte
   std::size_t end_ = 0;    // end of the bytes read
   std::uint64_t streamBase_ = 0;  // stream position of buffer_[0]
