@@ -2,8 +2,7 @@
 
 namespace frame {
 
-void CopyFiles::readAll(GameHandler& handler) {
-  input_.readAll(handler);
+void CopyFiles::close() {
   out.close();
   input_.close();
 }

@@ -26,7 +26,11 @@ class CopyFiles {
 
   // Reads the whole input through the handler, the last game included,
   // then closes the output and the input.
-  void readAll(GameHandler& handler);
+  template <typename Handler>
+  void readAll(Handler& handler) {
+    input_.readAll(handler);
+    close();
+  }
 
   // The "[Event" lines read.
   std::int64_t games() const { return input_.games(); }
@@ -41,6 +45,8 @@ class CopyFiles {
   Output out;
 
  private:
+  void close();
+
   GameReader input_;
 };
 

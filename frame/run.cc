@@ -130,35 +130,6 @@ std::string_view GameHandler::onRead(const GameBuffer&, std::string_view line) {
 
 void GameHandler::onLine(GameBuffer&, std::string_view, std::string_view) {}
 
-void GameReader::readAll(GameHandler& handler) {
-  bool started = games_ > 0;
-  lines_.attach(&input_);
-  std::string_view trimmed;
-  for (;;) {
-    input_.pin(lines_.pin());
-    if (!input_.nextTrimmed(trimmed)) break;
-    const std::string_view text = handler.rewrite(trimmed);
-    const std::string_view counted = input_.count(text);
-    const std::string_view line = handler.onRead(lines_, counted);
-    current().line = line;
-    if (text.data() == trimmed.data() && line.data() == counted.data())
-      lines_.pushInput(line);
-    else
-      lines_.push(line);
-    const std::string_view first = input_.holds(line.data())
-                                       ? firstTokenWithin(line, input_.dataEnd())
-                                       : firstToken(line);
-    if (!first.empty() && first[0] == '[' && handler.startsGame(line, first)) {
-      handler.endGame(lines_, lines_.size() - 1, !started);
-      lines_.restartWithLast();
-      started = true;
-      ++games_;
-    }
-    handler.onLine(lines_, line, first);
-  }
-  handler.endGame(lines_, lines_.size(), !started);
-}
-
 void sayGamesIn(std::string_view name, std::int64_t count) {
   std::string text("\nNumber of games in ");
   text.append(name);

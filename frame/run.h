@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "game.h"
@@ -116,8 +117,11 @@ class GameReader {
 
   // Opens the input: "File not found!" when it cannot be.
   void open(std::string_view path) { input_.open(path); }
-  // Reads to the end of the input, the last game included.
-  void readAll(GameHandler& handler);
+  // Reads to the end of the input, the last game included. The handler's
+  // own type is a template argument, so that the hooks of a final tool class
+  // are called directly.
+  template <typename Handler>
+  void readAll(Handler& handler);
   void close() { input_.close(); }
 
   // The number of lines that started a game.
@@ -129,6 +133,37 @@ class GameReader {
   GameBuffer lines_;
   std::int64_t games_ = 0;
 };
+
+template <typename Handler>
+void GameReader::readAll(Handler& handler) {
+  static_assert(std::is_base_of_v<GameHandler, Handler>);
+  bool started = games_ > 0;
+  lines_.attach(&input_);
+  std::string_view trimmed;
+  for (;;) {
+    input_.pin(lines_.pin());
+    if (!input_.nextTrimmed(trimmed)) break;
+    const std::string_view text = handler.rewrite(trimmed);
+    const std::string_view counted = input_.count(text);
+    const std::string_view line = handler.onRead(lines_, counted);
+    current().line = line;
+    if (text.data() == trimmed.data() && line.data() == counted.data())
+      lines_.pushInput(line);
+    else
+      lines_.push(line);
+    const std::string_view first = input_.holds(line.data())
+                                       ? firstTokenWithin(line, input_.dataEnd())
+                                       : firstToken(line);
+    if (!first.empty() && first[0] == '[' && handler.startsGame(line, first)) {
+      handler.endGame(lines_, lines_.size() - 1, !started);
+      lines_.restartWithLast();
+      started = true;
+      ++games_;
+    }
+    handler.onLine(lines_, line, first);
+  }
+  handler.endGame(lines_, lines_.size(), !started);
+}
 
 // Summary lines.
 // "\nNumber of games in " + name + " is " + count

@@ -4,8 +4,7 @@
 
 namespace selection {
 
-void SelectionFiles::readAll(SelectHandler& handler) {
-  input_.readAll(handler);
+void SelectionFiles::close() {
   out.close();
   exclude.close();
   input_.close();

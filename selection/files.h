@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+#include <type_traits>
 
 #include "frame/output.h"
 #include "frame/run.h"
@@ -29,7 +30,12 @@ class SelectionFiles {
 
   // Reads the whole input through the handler, the last game included,
   // then closes the out file, the exclude file and the input.
-  void readAll(SelectHandler& handler);
+  template <typename Handler>
+  void readAll(Handler& handler) {
+    static_assert(std::is_base_of_v<SelectHandler, Handler>);
+    input_.readAll(handler);
+    close();
+  }
 
   // The "[Event" lines read.
   std::int64_t games() const { return input_.games(); }
@@ -45,6 +51,8 @@ class SelectionFiles {
   frame::Output exclude;
 
  private:
+  void close();
+
   frame::GameReader input_;
 };
 

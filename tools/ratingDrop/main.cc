@@ -7,7 +7,7 @@ namespace {
 const frame::Banner kBanner{"ratingDrop", "1.21", true,
                             {"\nsyntax: ratingDrop filename.pgn", "\noutput: out5.pgn"}};
 
-class RatingDrop : public frame::CopyHandler {
+class RatingDrop final : public frame::CopyHandler {
  public:
   using CopyHandler::CopyHandler;
 
