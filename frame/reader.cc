@@ -11,12 +11,11 @@
 namespace frame {
 
 // A buffer holds, after its capacity, one chunk more, zeroed behind the
-// data, so that the last chunk of the data can be classified whole.
+// data, so that line ends can be looked for past the end of the data.
 LineReader::LineReader(std::size_t blockSize)
     : blockSize_(blockSize == 0 ? 1 : blockSize),
       buffer_(new char[kRoom + blockSize_ + kChunk]()),
-      capacity_(kRoom + blockSize_),
-      ends_(new std::uint32_t[kSpan + kChunk]) {}
+      capacity_(kRoom + blockSize_) {}
 
 LineReader::~LineReader() {
   settleAhead();
@@ -43,6 +42,7 @@ void LineReader::open(std::string_view path) {
   // begins at a position below 0.
   streamBase_ = 0;
   begin_ = end_ = kRoom;
+  std::memset(buffer_.get() + end_, 0, kChunk);
   pin_ = kNoPin;
   eof_ = false;
   skipLf_ = false;
@@ -51,7 +51,6 @@ void LineReader::open(std::string_view path) {
   lastRawSize_ = 0;
   lineNumber_ = 0;
   aheadPending_ = BackgroundIo::Pending{};
-  dropIndex();
   current().lineNumber = 0;
   current().line = {};
   // A name with a NUL byte cannot name a file; a directory opens on some
@@ -192,74 +191,7 @@ void LineReader::keepShownLine(const char* kept, std::size_t size, const char* m
   }
 }
 
-namespace {
-
-// The line ends among the 64 bytes at `at`: bit i is set where byte i is
-// an LF, or a CR that the next of the 64 does not follow as an LF. A CR LF
-// is thus found by its LF, but for one at the end of the 64.
-constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
-
-inline std::uint64_t lineEndMask(const char* at) {
-  std::uint64_t lf = 0;
-  std::uint64_t cr = 0;
-#if defined(__SSE2__)
-  const __m128i lfs = _mm_set1_epi8('\n');
-  const __m128i crs = _mm_set1_epi8('\r');
-  for (int i = 0; i < 4; ++i) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * i));
-    lf |= std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lfs)))}
-          << (16 * i);
-    cr |= std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, crs)))}
-          << (16 * i);
-  }
-#else
-  for (int i = 0; i < 64; ++i) {
-    lf |= std::uint64_t{at[i] == '\n'} << i;
-    cr |= std::uint64_t{at[i] == '\r'} << i;
-  }
-#endif
-  return lf | (cr & ~(lf >> 1));
-}
-
-}  // namespace
-
-void LineReader::indexLineEnds() {
-  const char* const base = buffer_.get();
-  // A CR LF that ended the last span may have taken the first byte of this.
-  const std::size_t from = indexedTo_ > begin_ ? indexedTo_ : begin_;
-  const std::size_t to = end_ - from > kSpan ? from + kSpan : end_;
-  spanBase_ = from;
-  nextEnd_ = 0;
-  std::uint32_t* const ends = ends_.get();
-  std::size_t count = 0;
-  for (std::size_t chunk = from; chunk < to; chunk += kChunk) {
-    std::uint64_t hits = lineEndMask(base + chunk);
-    if (to - chunk < kChunk) hits &= (std::uint64_t{1} << (to - chunk)) - 1;
-    const auto offset = static_cast<std::uint32_t>(chunk - from);
-    // Most chunks hold at most four line ends: four are written
-    // whether they are there or not, and only the real ones counted.
-    // (The top bit or'ed in spares the test for zero.)
-    for (int i = 0; i < 4; ++i) {
-      ends[count] = offset + static_cast<std::uint32_t>(std::countr_zero(hits | kTopBit));
-      count += hits != 0 ? 1 : 0;
-      hits &= hits - 1;
-    }
-    while (hits != 0) {
-      ends[count++] = offset + static_cast<std::uint32_t>(std::countr_zero(hits));
-      hits &= hits - 1;
-    }
-  }
-  endCount_ = count;
-  indexedTo_ = to;
-}
-
 bool LineReader::nextRawSlow(std::string_view& line) {
-  const bool found = nextRawSlowly(line);
-  dropIndex();
-  return found;
-}
-
-bool LineReader::nextRawSlowly(std::string_view& line) {
   if (skipLf_) {
     if (begin_ == end_) refill();
     if (begin_ < end_ && buffer_[begin_] == '\n') ++begin_;

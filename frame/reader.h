@@ -54,6 +54,25 @@ inline const char* findLineEnd(const char* at, const char* end) {
   return at;
 }
 
+// Bit i set where byte i of the 32 at `at` is a CR or an LF.
+inline std::uint32_t lineEndMask32(const char* at) {
+#if defined(__SSE2__)
+  const __m128i lfs = _mm_set1_epi8('\n');
+  const __m128i crs = _mm_set1_epi8('\r');
+  const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16));
+  const auto lowHits = static_cast<std::uint32_t>(
+      _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(low, lfs), _mm_cmpeq_epi8(low, crs))));
+  const auto highHits = static_cast<std::uint32_t>(
+      _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(high, lfs), _mm_cmpeq_epi8(high, crs))));
+  return lowHits | (highHits << 16);
+#else
+  std::uint32_t hits = 0;
+  for (int i = 0; i < 32; ++i) hits |= std::uint32_t{at[i] == '\n' || at[i] == '\r'} << i;
+  return hits;
+#endif
+}
+
 // The first token of a line that lies in memory readable up to
 // `readableEnd` (the line may end before it): sixteen bytes at a time, which
 // may look past the line's end but never past `readableEnd`.
@@ -104,30 +123,26 @@ class LineReader {
   // The view stays valid until the next call, or longer while pinned.
   bool nextRaw(std::string_view& line) {
     if (!skipLf_) {
-      if (nextEnd_ == endCount_ && indexedTo_ < end_) indexLineEnds();
-      if (nextEnd_ < endCount_) {
-        const char* base = buffer_.get();
-        std::size_t at = spanBase_ + ends_[nextEnd_];
-        bool crLf;
-        std::size_t next;
-        if (base[at] == '\n') {
-          ++nextEnd_;
-          next = at + 1;
-          crLf = at > begin_ && base[at - 1] == '\r';
-          if (crLf) --at;
-        } else if (at + 1 < end_) {
-          crLf = base[at + 1] == '\n';
-          // The LF of a CR LF at the end of a chunk is the next line end
-          // found, if this span holds it.
-          nextEnd_ += crLf && at + 1 < indexedTo_ ? 2 : 1;
-          next = at + 1 + (crLf ? 1 : 0);
-        } else {
-          // A CR that ends the data may be half of a CR LF: read on.
-          return nextRawSlow(line);
+      const char* const base = buffer_.get();
+      const char* const from = base + begin_;
+      const char* const end = base + end_;
+      // The search may look past the end of the data: the chunk behind it
+      // is zeroed, with no CR or LF to find.
+      const char* at = from;
+      for (;;) {
+        const std::uint32_t hits = lineEndMask32(at);
+        if (hits != 0) {
+          at += std::countr_zero(hits);
+          break;
         }
-        const char* from = base + begin_;
-        const std::size_t size = at - begin_;
-        begin_ = next;
+        at += 32;
+        if (at >= end) return nextRawSlow(line);
+      }
+      // A CR that ends the data may be half of a CR LF: the slow path reads on.
+      if (*at == '\n' || at + 1 < end) {
+        const std::size_t size = static_cast<std::size_t>(at - from);
+        const bool crLf = *at == '\r' && at[1] == '\n';
+        begin_ = static_cast<std::size_t>(at - base) + 1 + (crLf ? 1 : 0);
         lastCrLf_ = crLf;
         lastRawData_ = from;
         lastRawSize_ = size;
@@ -202,7 +217,6 @@ class LineReader {
  private:
   // The line ends at the edge of the bytes read, and CR LF split by a block.
   bool nextRawSlow(std::string_view& line);
-  bool nextRawSlowly(std::string_view& line);
   bool refill();
   std::size_t keptFrom() const;
   void compact(std::size_t keep, std::size_t more);
@@ -212,14 +226,6 @@ class LineReader {
   void settleAhead();
   void keepShownLine(const char* kept, std::size_t size, const char* movedTo);
   [[noreturn]] void readFailed(int error) const;
-  // Finds the line ends in the next span of the bytes read after
-  // indexedTo_, for nextRaw() to hand out one after the other.
-  void indexLineEnds();
-  // Forgets the line ends found; the next call indexes from begin_.
-  void dropIndex() {
-    nextEnd_ = endCount_ = 0;
-    indexedTo_ = begin_;
-  }
 
   // Room in front of a block read ahead, for the bytes kept from the last.
   static constexpr std::size_t kRoom = std::size_t{1} << 16;
@@ -247,15 +253,7 @@ class LineReader {
   std::size_t lastRawSize_ = 0;
   std::int64_t lineNumber_ = 0;
 
-  // The line ends of one span of the buffer (see lineEndMask), each as its
-  // offset from spanBase_.
-  static constexpr std::size_t kSpan = 16384;
-  static constexpr std::size_t kChunk = 64;  // bytes classified at once
-  std::unique_ptr<std::uint32_t[]> ends_;
-  std::size_t nextEnd_ = 0;
-  std::size_t endCount_ = 0;
-  std::size_t spanBase_ = 0;
-  std::size_t indexedTo_ = 0;  // the bytes before it are indexed
+  static constexpr std::size_t kChunk = 64;  // zeroed bytes behind the data
 };
 
 }  // namespace frame

@@ -89,6 +89,24 @@ TEST_F(ReaderTest, ManyShortLinesAtEveryEdge) {
   }
 }
 
+// A reader opened again reads the new file alone, however little of the
+// last one it had read.
+TEST_F(ReaderTest, ReopenedReaderForgetsTheLastFile) {
+  write(std::string(40, '\n') + "tail");
+  LineReader reader;
+  reader.open(path_.string());
+  std::string_view line;
+  ASSERT_TRUE(reader.nextRaw(line));
+  for (const std::string& next : {std::string(), "a"s, "\r\r"s}) {
+    write(next);
+    reader.open(path_.string());
+    std::vector<std::string> lines;
+    while (reader.nextRaw(line)) lines.emplace_back(line);
+    EXPECT_EQ(lines, splitLines(next));
+  }
+  reader.close();
+}
+
 TEST_F(ReaderTest, CrLfSplitAcrossBlocksIsOneLineEnd) {
   // With blocks of 2 the CR of "a\r\n" ends the first block.
   write("a\r\nb\r\nc\r\n");
