@@ -122,14 +122,6 @@ int runTool(int argc, char** argv, const std::function<void(Run&)>& body) {
   return status;
 }
 
-bool GameHandler::startsGame(std::string_view, std::string_view first) {
-  return first == "[Event";
-}
-
-std::string_view GameHandler::onRead(const GameBuffer&, std::string_view line) { return line; }
-
-void GameHandler::onLine(GameBuffer&, std::string_view, std::string_view) {}
-
 void sayGamesIn(std::string_view name, std::int64_t count) {
   std::string text("\nNumber of games in ");
   text.append(name);

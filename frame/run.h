@@ -94,11 +94,15 @@ class GameHandler {
   // The line as read, counted and cut of its marker, before it is stored
   // in `lines`: the line itself (by default), or a text of the handler's
   // own that stays valid until the next line is read.
-  virtual std::string_view onRead(const GameBuffer& lines, std::string_view line);
+  virtual std::string_view onRead(const GameBuffer& /*lines*/, std::string_view line) {
+    return line;
+  }
 
   // Whether a stored line starts a game; by default a first token that is
   // exactly "[Event".
-  virtual bool startsGame(std::string_view line, std::string_view first);
+  virtual bool startsGame(std::string_view /*line*/, std::string_view first) {
+    return first == "[Event";
+  }
 
   // The lines [0, n) of the buffer are a whole game, or the preamble when
   // no game has started yet. Called when the next game starts (its "[Event"
@@ -107,7 +111,8 @@ class GameHandler {
 
   // The tool's own work on each stored line (the last slot of the buffer),
   // after the game start; `first` is its first token, empty for a blank line.
-  virtual void onLine(GameBuffer& lines, std::string_view line, std::string_view first);
+  virtual void onLine(GameBuffer& /*lines*/, std::string_view /*line*/,
+                      std::string_view /*first*/) {}
 };
 
 // Reads one pass over a PGN file with the game buffer.

@@ -18,7 +18,7 @@ const frame::Banner kBanner{"lengthBand", "1.57", true,
                              "\nexample: lengthBand alpha.pgn 41 120",
                              "\noutput: outY.pgn, excludeY.pgn"}};
 
-class LengthBand : public selection::SelectHandler {
+class LengthBand final : public selection::SelectHandler {
  public:
   LengthBand(frame::Output& out, frame::Output& exclude)
       : SelectHandler(out, exclude, Guard::SeenEvent) {}

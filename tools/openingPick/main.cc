@@ -26,7 +26,7 @@ bool isCodeArgument(std::string_view code) {
 // characters.
 constexpr selection::EcoRule kEcoTag{.minToken = 6, .maxToken = 8, .trimmed = false, .take = 3};
 
-class OpeningPick : public selection::SelectHandler {
+class OpeningPick final : public selection::SelectHandler {
  public:
   // An empty eco2: one code.
   OpeningPick(frame::Output& out, frame::Output& exclude, std::string_view eco1,

@@ -21,7 +21,7 @@ bool isDateArgument(std::string_view date) {
   return date.size() == 10 && date[4] == '.' && date[7] == '.';
 }
 
-class PeriodPick : public selection::SelectHandler {
+class PeriodPick final : public selection::SelectHandler {
  public:
   // An empty end date: no upper bound.
   PeriodPick(frame::Output& out, frame::Output& exclude, std::string_view startDate,

@@ -37,7 +37,7 @@ void readChanges(frame::PairReader& changes, NameTable& names) {
   while (changes.next(prior, newName)) names.insert(prior).row = names.keep(newName);
 }
 
-class PersonRelabel : public frame::CopyHandler {
+class PersonRelabel final : public frame::CopyHandler {
  public:
   PersonRelabel(frame::Output& out, frame::Output& manifest, const NameTable& names)
       : CopyHandler(out), manifest_(manifest), names_(names) {}

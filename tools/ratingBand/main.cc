@@ -26,7 +26,7 @@ struct Ranges {
   bool two = false;  // five arguments: one player in each range
 };
 
-class RatingBand : public selection::SelectHandler {
+class RatingBand final : public selection::SelectHandler {
  public:
   RatingBand(frame::Output& out, frame::Output& exclude, const Ranges& ranges)
       : SelectHandler(out, exclude, Guard::None), ranges_(ranges) {}

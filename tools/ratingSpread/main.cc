@@ -21,7 +21,7 @@ const frame::Banner kBanner{"ratingSpread", "1.27", true,
 // a value above 0 since the last judgement, the pair of last values is
 // judged: a distance within the limit keeps the game. A game may be judged
 // more than once; one pair within the limit is enough.
-class RatingSpread : public selection::SelectHandler {
+class RatingSpread final : public selection::SelectHandler {
  public:
   RatingSpread(frame::Output& out, frame::Output& exclude, std::int32_t maxDistance)
       : SelectHandler(out, exclude, Guard::None), maxDistance_(maxDistance) {}

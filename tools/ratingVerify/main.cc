@@ -15,7 +15,7 @@ const frame::Banner kBanner{"ratingVerify", "1.04", true,
 
 // A game is kept once it has shown a White and a Black Elo value above 0,
 // wherever the lines stand and in whatever order.
-class RatingVerify : public selection::SelectHandler {
+class RatingVerify final : public selection::SelectHandler {
  public:
   RatingVerify(frame::Output& out, frame::Output& exclude)
       : SelectHandler(out, exclude, Guard::None) {}

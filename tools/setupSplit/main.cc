@@ -14,7 +14,7 @@ const frame::Banner kBanner{"setupSplit", "1.10", true,
 // A game is bound for out6.pgn from its "[Event" line on, until one of its
 // "[FEN" lines holds a position other than the standard one; the preamble
 // never is.
-class SetupSplit : public selection::SelectHandler {
+class SetupSplit final : public selection::SelectHandler {
  public:
   SetupSplit(frame::Output& out, frame::Output& exclude)
       : SelectHandler(out, exclude, Guard::None, /*keepAtEvent=*/true) {}
