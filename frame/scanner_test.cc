@@ -270,6 +270,44 @@ void checkAgainstOneByOne(const ScannerSwitches& switches, const std::string& op
   if (!expected.failed) {
     EXPECT_EQ(probe(counting), expectedState);
   }
+
+  // countLine() on the same text after a first token of its line, read
+  // in full or for its separators only, counts and hands on the same, in
+  // the same order.
+  const auto events = [&](Scanner& scanner, const auto& count) {
+    std::vector<std::string> got;
+    try {
+      count([&](const Scanner::MoveCount& c) {
+        got.push_back("count " + std::to_string(c.moves) + " " + std::to_string(c.numbered));
+      }, [&](const Scanned& s) {
+        got.push_back("answer " + std::to_string(s.kind) + " " + std::string(s.move) + " " +
+                      std::string(s.number));
+      });
+    } catch (const ToolFailure&) {
+      got.emplace_back("failed");
+    }
+    got.push_back(expected.failed ? "" : ::testing::PrintToString(probe(scanner)));
+    return got;
+  };
+  Scanner whole(switches);
+  oneByOne(whole, opening);
+  const std::vector<std::string> wholeEvents = events(whole, [&](auto onCount, auto onAnswer) {
+    whole.countTokens(text, onCount, onAnswer);
+  });
+  const std::string line = "[x " + text;
+  for (const bool full : {true, false}) {
+    Scanner lined(switches);
+    oneByOne(lined, opening);
+    if (full)
+      lined.read(line);
+    else
+      lined.readSeparators(line);
+    EXPECT_EQ(events(lined, [&](auto onCount, auto onAnswer) {
+                lined.countLine(2, onCount, onAnswer);
+              }),
+              wholeEvents)
+        << full;
+  }
 }
 
 // Random texts after a random opening, with and without the switches.

@@ -2,6 +2,7 @@
 // blank between tokens, en passant marks removed), adds a PlyCount tag to
 // each game that has none, and tallies the games by ply count in outPlies.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -45,34 +46,33 @@ bool endsEnPassantMark(std::string_view line, std::size_t at) {
 
 // Whether the rebuild leaves a trimmed line as it is: one blank between
 // each two tokens, no other character up to 0x20 and no en passant mark.
-// Sixteen characters at a time (the last sixteen for the rest of a long
-// line); only a "p" needs a closer look.
-bool isRebuilt(std::string_view line) {
-  using frame::bytes::Chunk;
-  using frame::bytes::Mask;
-  constexpr std::size_t kSize = Chunk::kSize;
-  const std::size_t size = line.size();
-  Mask odd = 0;  // a character up to 0x20 that is no lone blank
-  Mask p = 0;
-  const auto check = [&](std::size_t at, std::size_t n) {
-    const Chunk chunk(line.data() + at, n);
-    const Mask blanks = chunk.equal(' ');
-    const Mask blankBefore = at > 0 && line[at - 1] == ' ' ? 1 : 0;
-    odd |= (chunk.atMost20() ^ blanks) | (blanks & ((blanks << 1) | blankBefore));
-    p |= chunk.equal('p');
-  };
-  std::size_t at = 0;
-  for (; at + kSize <= size; at += kSize) check(at, kSize);
-  if (at < size) {
-    if (size >= kSize)
-      check(size - kSize, kSize);
-    else
-      check(at, size - at);
+// The line's masks come from the scanner, whose only further glyph mark
+// here is "p"; only a "p" at a token's end or before a "." that ends one
+// needs a closer look.
+bool isRebuilt(const frame::LineChars& chars) {
+  const std::string_view line = chars.line();
+  const std::size_t blocks = chars.blockCount();
+  std::uint64_t odd = 0;
+  std::uint64_t blankBefore = 0;
+  std::uint64_t marks = 0;
+  for (std::size_t k = 0; k < blocks; ++k) {
+    const frame::CharBlock& b = chars.block(k);
+    odd |= b.otherLow | (b.blanks & ((b.blanks << 1) | blankBefore));
+    blankBefore = b.blanks >> 63;
+    marks |= b.marks;
   }
   if (odd != 0) return false;
-  if (p == 0) return true;
-  for (std::size_t i = line.find('p'); i != std::string_view::npos; i = line.find('p', i + 1))
-    if (endsEnPassantMark(line, i)) return false;
+  if (marks == 0) return true;
+  for (std::size_t k = 0; k < blocks; ++k) {
+    const frame::CharBlock& b = chars.block(k);
+    // A "p" in the last place of a block, or of the line, is looked at
+    // whatever follows.
+    std::uint64_t after = (b.blanks >> 1) | (b.dots >> 1) | (std::uint64_t{1} << 63);
+    if (k + 1 == blocks) after |= std::uint64_t{1} << ((line.size() - 1) % 64);
+    for (std::uint64_t m = b.marks & after; m != 0; m &= m - 1)
+      if (endsEnPassantMark(line, 64 * k + static_cast<std::size_t>(std::countr_zero(m))))
+        return false;
+  }
   return true;
 }
 
@@ -84,7 +84,9 @@ class HalfMoveTally : public frame::GameHandler {
   // Every line, tag lines and comments included, is rebuilt before it is
   // counted and loses its utf-8 marker.
   std::string_view rewrite(std::string_view trimmed) override {
-    if (isRebuilt(trimmed)) return trimmed;
+    // A tag line's further tokens are not scanned: its separators will do.
+    const bool tag = !trimmed.empty() && trimmed.front() == '[';
+    if (isRebuilt(tag ? scanner_.readSeparators(trimmed) : scanner_.read(trimmed))) return trimmed;
     rebuilt_.clear();
     frame::Tokens tokens(trimmed);
     std::string_view token;
@@ -119,8 +121,12 @@ class HalfMoveTally : public frame::GameHandler {
     if (scanned.kind == frame::Scanned::Move) countPly(scanned.move);
     // Once the game has a PlyCount line only first tokens are looked at.
     if (hasPlyTag_) return;
-    scanner_.countTokens(
-        rest, [this](const frame::Scanner::MoveCount& c) { countPlies(c.moves - c.numbered); },
+    // The line was read by rewrite() unless it changed since (a rebuilt
+    // line, a utf-8 marker cut).
+    const std::string_view read = scanner_.lineRead().line();
+    if (read.data() != line.data() || read.size() != line.size()) scanner_.read(line);
+    scanner_.countLine(
+        line.size() - rest.size(), [this](const frame::Scanner::MoveCount& c) { countPlies(c.moves - c.numbered); },
         [this](const frame::Scanned& s) {
           if (s.kind == frame::Scanned::Move) countPly(s.move);
         });
