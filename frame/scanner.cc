@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "failure.h"
+#include "tags.h"
 
 namespace frame {
 
@@ -115,6 +116,19 @@ bool Scanner::isAnnotation(std::string_view token) const {
   for (std::size_t i = from_[head]; i < from_[head + 1]; ++i)
     if (annotations_[i] == token) return true;
   return false;
+}
+
+Scanner::Settled Scanner::settle(std::string_view token) const {
+  if (token.front() == '$' || mayBeAnnotation(token)) return Settled::Nothing;
+  std::string_view t = token;
+  if (glyphMark_[byte(t.back())]) {
+    if (t.back() != '!' && t.back() != '?') return Settled::Look;
+    const std::string_view cut = endingCut_;
+    if (!cut.empty() && t.size() > cut.size() && t.ends_with(cut)) return Settled::Look;
+    if (t.size() > 2 && isTwoGlyphs(t.substr(t.size() - 2))) t.remove_suffix(2);
+    if (t.size() > 1 && (t.back() == '?' || t.back() == '!')) t.remove_suffix(1);
+  }
+  return isResultToken(t) ? Settled::Nothing : Settled::Move;
 }
 
 Scanned Scanner::classifyMove(std::string_view token) {

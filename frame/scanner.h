@@ -238,6 +238,7 @@ class LineChars {
   std::string_view line_;
   bool full_ = false;
   std::vector<CharBlock> blocks_;  // grows to the longest line read, never shrinks
+  std::size_t capacity_ = 0;       // blocks_.size()
 };
 
 class Scanner {
@@ -295,14 +296,16 @@ class Scanner {
     walk<false>(0, [](const MoveCount&) {}, onAnswer);
   }
 
-  // scanTokens() for a user that counts candidates: a token that can only
-  // be a move candidate left as it is, and no result token, is counted
-  // rather than handed on. What was counted goes to onCount(const
-  // MoveCount&) before each answer handed to onAnswer and at the end, so
-  // that the order of counts and answers stays that of the tokens.
+  // scanTokens() for a user that counts moves: the move candidates that
+  // are no result token and do not end with "." (a move number) are
+  // counted rather than handed on, those that are or do passed over,
+  // where the scanner settles them in bulk; a candidate that holds a "."
+  // or ends with one of the user's further glyph marks is handed on as
+  // scanTokens() does. What was counted goes to onCount(const MoveCount&)
+  // before each answer handed to onAnswer and at the end, so that the
+  // order of counts and answers stays that of the tokens.
   struct MoveCount {
-    std::int64_t moves = 0;     // candidates counted
-    std::int64_t numbered = 0;  // of them, those that end with "." (move numbers)
+    std::int64_t moves = 0;
   };
   template <class OnCount, class OnAnswer>
   void countTokens(std::string_view text, OnCount&& onCount, OnAnswer&& onAnswer) {
@@ -332,6 +335,11 @@ class Scanner {
   // classify() of a token that does not make a tag line.
   Scanned classifyMove(std::string_view token);
   bool isAnnotation(std::string_view token) const;
+  // What a count makes of a token outside comments and variations that
+  // holds no "." and no bracket at an edge: a move, nothing, or a closer
+  // look by classifyMove().
+  enum class Settled { Move, Nothing, Look };
+  Settled settle(std::string_view token) const;
   // isAnnotation() behind a test of the first character and the length.
   bool mayBeAnnotation(std::string_view token) const {
     const std::size_t length = token.size() < 8 ? token.size() : 8;
@@ -469,7 +477,10 @@ void Scanner::readBlocks(std::string_view line) {
   chars_.full_ = kFull;
   const std::size_t size = line.size();
   const std::size_t count = (size + 63) / 64;
-  if (chars_.blocks_.size() < count) chars_.blocks_.resize(count);
+  if (chars_.capacity_ < count) {
+    chars_.blocks_.resize(count);
+    chars_.capacity_ = count;
+  }
   CharBlock* out = chars_.blocks_.data();
   for (std::size_t at = 0; at < size; at += 64) {
     std::uint64_t blanks = 0, otherLow = 0, marks = 0, dots = 0, odd = 0;
@@ -627,11 +638,12 @@ void Scanner::walk(std::size_t from, OnCount&& onCount, OnAnswer&& onAnswer) {
                                             : at;
       const std::string_view token(base + start,
                                    at + static_cast<std::size_t>(std::countr_zero(end)) + 1 - start);
+      // The token's characters in this block.
+      const std::uint64_t mine =
+          done & (before != 0 ? ~(~std::uint64_t{0} >> std::countl_zero(before)) : ~std::uint64_t{0});
       if (!kCount && (specialEnds & end) == 0) {
         // Plain: a move as it is, unless a "." before its end splits off
         // a move number.
-        const std::uint64_t mine =
-            done & (before != 0 ? ~(~std::uint64_t{0} >> std::countl_zero(before)) : ~std::uint64_t{0});
         if ((dots & mine & ~end) == 0 && (before != 0 || !continued || carryDots == 0)) {
           onAnswer(Scanned{Scanned::Move, token, {}});
           continue;
@@ -645,11 +657,14 @@ void Scanner::walk(std::size_t from, OnCount&& onCount, OnAnswer&& onAnswer) {
         if (inside()) continue;
       } else if (!outside) {
         continue;
+      } else if (kCount && (dots & mine) == 0 && (before != 0 || !continued || carryDots == 0)) {
+        const Settled answer = settle(token);
+        if (answer == Settled::Move) pending |= end;
+        if (answer != Settled::Look) continue;
       }
       if constexpr (kCount) {
         if (pending != 0) {
-          counted.moves += bytes::count(pending);
-          counted.numbered += bytes::count(pending & dots);
+          counted.moves += bytes::count(pending & ~dots);
           pending = 0;
         }
       }
@@ -659,8 +674,7 @@ void Scanner::walk(std::size_t from, OnCount&& onCount, OnAnswer&& onAnswer) {
     }
     if constexpr (kCount) {
       if (pending != 0) {
-        counted.moves += bytes::count(pending);
-        counted.numbered += bytes::count(pending & dots);
+        counted.moves += bytes::count(pending & ~dots);
       }
     }
     // The token that runs on into the next block.

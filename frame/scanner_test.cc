@@ -238,6 +238,13 @@ void checkAgainstOneByOne(const ScannerSwitches& switches, const std::string& op
     EXPECT_EQ(probe(handing), expectedState);
   }
 
+  // The counting scan: each count stands for that many of the answers
+  // that count as moves, each answer handed on is the next answer; the
+  // answers that are no moves (results, move numbers) may be passed over.
+  const auto isMove = [](const Scanned& s) {
+    return s.kind == Scanned::Move && s.move.back() != '.' && !isResultToken(s.move);
+  };
+  const auto passable = [&](const Scanned& s) { return s.kind == Scanned::Move && !isMove(s); };
   Scanner counting(switches);
   oneByOne(counting, opening);
   std::size_t next = 0;  // in expected.answers
@@ -247,17 +254,16 @@ void checkAgainstOneByOne(const ScannerSwitches& switches, const std::string& op
         text,
         [&](const Scanner::MoveCount& c) {
           ASSERT_GT(c.moves, 0);
-          std::int64_t numbered = 0;
           for (std::int64_t k = 0; k < c.moves; ++k, ++next) {
+            while (next < expected.answers.size() && passable(expected.answers[next])) ++next;
             ASSERT_LT(next, expected.answers.size());
-            const Scanned& s = expected.answers[next];
-            ASSERT_EQ(s.kind, Scanned::Move);
-            EXPECT_FALSE(isResultToken(s.move));
-            if (s.move.back() == '.') ++numbered;
+            EXPECT_TRUE(isMove(expected.answers[next])) << next;
           }
-          EXPECT_EQ(c.numbered, numbered);
         },
         [&](const Scanned& s) {
+          while (next < expected.answers.size() && !same(s, expected.answers[next]) &&
+                 passable(expected.answers[next]))
+            ++next;
           ASSERT_LT(next, expected.answers.size());
           EXPECT_TRUE(same(s, expected.answers[next])) << next;
           ++next;
@@ -266,6 +272,7 @@ void checkAgainstOneByOne(const ScannerSwitches& switches, const std::string& op
     failed = true;
   }
   ASSERT_EQ(failed, expected.failed);
+  while (next < expected.answers.size() && passable(expected.answers[next])) ++next;
   EXPECT_EQ(next, expected.answers.size());
   if (!expected.failed) {
     EXPECT_EQ(probe(counting), expectedState);
@@ -278,7 +285,7 @@ void checkAgainstOneByOne(const ScannerSwitches& switches, const std::string& op
     std::vector<std::string> got;
     try {
       count([&](const Scanner::MoveCount& c) {
-        got.push_back("count " + std::to_string(c.moves) + " " + std::to_string(c.numbered));
+        got.push_back("count " + std::to_string(c.moves));
       }, [&](const Scanned& s) {
         got.push_back("answer " + std::to_string(s.kind) + " " + std::string(s.move) + " " +
                       std::string(s.number));

@@ -109,6 +109,8 @@ class HalfMoveTally : public frame::GameHandler {
       tagSection_ = false;
       return;
     }
+    // A first token that is no tag key is scanned like the others.
+    if (first.front() != '[' && !hasPlyTag_) return countMoves(line, 0);
     const std::string_view rest = line.substr(
         static_cast<std::size_t>(first.data() + first.size() - line.data()));
     scanner_.enter(first);
@@ -121,15 +123,7 @@ class HalfMoveTally : public frame::GameHandler {
     if (scanned.kind == frame::Scanned::Move) countPly(scanned.move);
     // Once the game has a PlyCount line only first tokens are looked at.
     if (hasPlyTag_) return;
-    // The line was read by rewrite() unless it changed since (a rebuilt
-    // line, a utf-8 marker cut).
-    const std::string_view read = scanner_.lineRead().line();
-    if (read.data() != line.data() || read.size() != line.size()) scanner_.read(line);
-    scanner_.countLine(
-        line.size() - rest.size(), [this](const frame::Scanner::MoveCount& c) { countPlies(c.moves - c.numbered); },
-        [this](const frame::Scanned& s) {
-          if (s.kind == frame::Scanned::Move) countPly(s.move);
-        });
+    countMoves(line, line.size() - rest.size());
   }
 
   void endGame(frame::GameBuffer& lines, std::size_t n, bool preamble) override {
@@ -195,6 +189,19 @@ class HalfMoveTally : public frame::GameHandler {
     whitePlies_ = blackPlies_ = 0;
     plyTagSlot_ = kNoSlot;
     scanner_.startGame();
+  }
+
+  // The plies of the tokens of a stored line from `from` on. The line was
+  // read by rewrite() unless it changed since (a rebuilt line, a utf-8
+  // marker cut).
+  void countMoves(std::string_view line, std::size_t from) {
+    const std::string_view read = scanner_.lineRead().line();
+    if (read.data() != line.data() || read.size() != line.size()) scanner_.read(line);
+    scanner_.countLine(
+        from, [this](const frame::Scanner::MoveCount& c) { countPlies(c.moves); },
+        [this](const frame::Scanned& s) {
+          if (s.kind == frame::Scanned::Move) countPly(s.move);
+        });
   }
 
   // A FEN with Black to move (its third token): the next ply is Black's.
