@@ -215,13 +215,11 @@ constexpr std::int64_t fewBits(std::uint64_t m) { return m == 0 ? 0 : (m & (m - 
 struct CharBlock {
   std::uint64_t blanks;
   std::uint64_t otherSeparators;  // TAB, LF, FF and CR
-  std::uint64_t otherLow;         // up to 0x20, but the blank
   std::uint64_t dots;
   // Every character but letters, digits, "+", "#" and ".": the brackets,
   // "$", the glyph marks, the separators but the blank and the low ones
   // among them, and the user's characters that need a closer look.
   std::uint64_t odd;
-  std::uint64_t marks;  // the user's further glyph-mark characters
 };
 
 // A line read into masks of its characters.
@@ -230,6 +228,13 @@ class LineChars {
   std::string_view line() const { return line_; }
   // Whether the odd characters were read too.
   bool full() const { return full_; }
+  // Whether the line has no character up to 0x20 but blanks, and no two
+  // blanks in a row.
+  bool singleBlanks() const { return singleBlanks_; }
+  // Whether one of the user's further glyph marks may stand before a
+  // blank, a "." or the line's end (one at the end of each sixteen
+  // characters is counted too).
+  bool markBeforeGap() const { return markBeforeGap_; }
   std::size_t blockCount() const { return (line_.size() + 63) / 64; }
   const CharBlock& block(std::size_t k) const { return blocks_[k]; }
 
@@ -237,6 +242,8 @@ class LineChars {
   friend class Scanner;
   std::string_view line_;
   bool full_ = false;
+  bool singleBlanks_ = true;
+  bool markBeforeGap_ = false;
   std::vector<CharBlock> blocks_;  // grows to the longest line read, never shrinks
   std::size_t capacity_ = 0;       // blocks_.size()
 };
@@ -358,18 +365,23 @@ class Scanner {
   };
   // kAttention: the number of the user's characters that need a closer
   // look, or -1 for any number.
-  template <bool kFull, int kAttention>
+  // kMarks: the number of the user's further glyph marks, or -1.
+  template <bool kFull, int kAttention, int kMarks>
   ChunkBits chunkBits(const bytes::Chunk& chunk) const;
-  template <bool kFull, int kAttention>
+  template <int kMarks>
+  struct Spacing;
+  template <bool kFull, int kAttention, int kMarks>
   void readBlocks(std::string_view line);
   template <bool kFull>
   void readLine(std::string_view line) {
     if (attentionCount_ == 0)
-      readBlocks<kFull, 0>(line);
+      readBlocks<kFull, 0, 0>(line);
+    else if (attentionCount_ == 1 && markCount_ == 1)
+      readBlocks<kFull, 1, 1>(line);
     else if (attentionCount_ == 1)
-      readBlocks<kFull, 1>(line);
+      readBlocks<kFull, 1, 0>(line);
     else
-      readBlocks<kFull, -1>(line);
+      readBlocks<kFull, -1, -1>(line);
   }
   // The brackets of block k of the line read: the opening ones ("{" and
   // "(") and the closing ones ("}" and ")").
@@ -414,52 +426,78 @@ class Scanner {
 
 #if defined(__SSE2__)
 // The comparisons of each mask are combined before the mask is taken.
-template <bool kFull, int kAttention>
-[[gnu::always_inline]] inline Scanner::ChunkBits Scanner::chunkBits(const bytes::Chunk& chunk) const {
+template <bool kFull, int kAttention, int kMarks>
+[[gnu::always_inline]] inline Scanner::ChunkBits Scanner::chunkBits(
+    const bytes::Chunk& chunk) const {
   using bytes::VectorChunk;
   const __m128i v = chunk.vector();
   const auto equal = [v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
-  const __m128i blanks = equal(' ');
-  const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x20)), v);
-  __m128i marks = _mm_setzero_si128();
   ChunkBits m;
-  m.blanks = VectorChunk::mask(blanks);
-  m.otherLow = VectorChunk::mask(_mm_andnot_si128(blanks, low));
-  if constexpr (!kFull) {
-    for (std::size_t i = 0; i < markCount_; ++i)
-      marks = _mm_or_si128(marks, _mm_cmpeq_epi8(v, _mm_load_si128(reinterpret_cast<const __m128i*>(
-                                                        attentionVectors_[i].data()))));
-    m.marks = VectorChunk::mask(marks);
-    m.dots = VectorChunk::mask(equal('.'));
-    m.odd = 0;
-    return m;
-  }
+  m.blanks = VectorChunk::mask(equal(' '));
   const __m128i dots = equal('.');
+  m.dots = VectorChunk::mask(dots);
+  m.otherLow = m.marks = m.odd = 0;
+  if constexpr (!kFull) return m;
   // Letters of either case are the small ones once bit 0x20 is set.
   const __m128i letters = VectorChunk::inRange(_mm_or_si128(v, _mm_set1_epi8(0x20)), 'a', 'z');
   __m128i plain = _mm_or_si128(_mm_or_si128(letters, VectorChunk::inRange(v, '0', '9')),
                                _mm_or_si128(_mm_or_si128(equal('+'), equal('#')), dots));
   const std::size_t attention =
       kAttention >= 0 ? static_cast<std::size_t>(kAttention) : attentionCount_;
-  for (std::size_t i = 0; i < attention; ++i) {
-    const __m128i hits = _mm_cmpeq_epi8(
-        v, _mm_load_si128(reinterpret_cast<const __m128i*>(attentionVectors_[i].data())));
-    plain = _mm_andnot_si128(hits, plain);
-    if (i < markCount_) marks = _mm_or_si128(marks, hits);
-  }
-  m.marks = VectorChunk::mask(marks);
-  m.dots = VectorChunk::mask(dots);
+  for (std::size_t i = 0; i < attention; ++i)
+    plain = _mm_andnot_si128(
+        _mm_cmpeq_epi8(v, _mm_load_si128(reinterpret_cast<const __m128i*>(
+                              attentionVectors_[i].data()))),
+        plain);
   m.odd = kAttention < 0 && everyToken_ ? 0xFFFF : VectorChunk::mask(plain) ^ 0xFFFF;
   return m;
 }
+
+// The spacing and the marks of a line, gathered sixteen characters at a
+// time without taking masks: characters up to 0x20 but the blank, blanks
+// after blanks, and marks before a blank, a "." or the chunk's end.
+template <int kMarks>
+struct Scanner::Spacing {
+  __m128i otherLow = _mm_setzero_si128();
+  __m128i pairs = _mm_setzero_si128();
+  __m128i marks = _mm_setzero_si128();
+  // The chunk at `start` of `text`.
+  [[gnu::always_inline]] void add(const Scanner& scanner, const char* text, std::size_t start,
+                                  const bytes::Chunk& chunk) {
+    const __m128i v = chunk.vector();
+    const __m128i blank = _mm_set1_epi8(' ');
+    const __m128i blanks = _mm_cmpeq_epi8(v, blank);
+    const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(v, blank), v);
+    otherLow = _mm_or_si128(otherLow, _mm_andnot_si128(blanks, low));
+    const __m128i blanksBefore =
+        start == 0 ? _mm_slli_si128(blanks, 1)
+                   : _mm_cmpeq_epi8(
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + start - 1)), blank);
+    pairs = _mm_or_si128(pairs, _mm_and_si128(blanks, blanksBefore));
+    const std::size_t markCount =
+        kMarks >= 0 ? static_cast<std::size_t>(kMarks) : scanner.markCount_;
+    if (markCount == 0) return;
+    __m128i found = _mm_setzero_si128();
+    for (std::size_t i = 0; i < markCount; ++i)
+      found = _mm_or_si128(found, _mm_cmpeq_epi8(v, _mm_load_si128(reinterpret_cast<const __m128i*>(
+                                                        scanner.attentionVectors_[i].data()))));
+    const __m128i gaps = _mm_or_si128(blanks, _mm_cmpeq_epi8(v, _mm_set1_epi8('.')));
+    const __m128i last = _mm_slli_si128(_mm_set1_epi8(-1), 15);
+    marks = _mm_or_si128(marks, _mm_and_si128(found, _mm_or_si128(_mm_srli_si128(gaps, 1), last)));
+  }
+  bool otherLowFound() const { return bytes::VectorChunk::mask(otherLow) != 0; }
+  bool singleBlanks() const { return bytes::VectorChunk::mask(_mm_or_si128(otherLow, pairs)) == 0; }
+  bool marksFound() const { return bytes::VectorChunk::mask(marks) != 0; }
+};
 #else
-template <bool kFull, int kAttention>
+template <bool kFull, int kAttention, int kMarks>
 [[gnu::always_inline]] inline Scanner::ChunkBits Scanner::chunkBits(const bytes::Chunk& chunk) const {
   ChunkBits m;
   m.blanks = chunk.equal(' ');
   m.otherLow = chunk.atMost20() & ~m.blanks;
   m.marks = 0;
-  for (std::size_t i = 0; i < markCount_; ++i) m.marks |= chunk.equal(attentionChars_[i]);
+  const std::size_t markCount = kMarks >= 0 ? static_cast<std::size_t>(kMarks) : markCount_;
+  for (std::size_t i = 0; i < markCount; ++i) m.marks |= chunk.equal(attentionChars_[i]);
   m.dots = chunk.equal('.');
   m.odd = 0;
   if constexpr (!kFull) return m;
@@ -469,9 +507,30 @@ template <bool kFull, int kAttention>
   m.odd = everyToken_ ? 0xFFFF : plain ^ 0xFFFF;
   return m;
 }
+
+template <int kMarks>
+struct Scanner::Spacing {
+  bytes::Mask otherLow = 0;
+  bytes::Mask pairs = 0;
+  bytes::Mask marks = 0;
+  void add(const Scanner& scanner, const char* text, std::size_t start, const bytes::Chunk& chunk) {
+    const bytes::Mask blanks = chunk.equal(' ');
+    otherLow |= chunk.atMost20() & ~blanks;
+    const bytes::Mask before = start == 0 ? 0 : text[start - 1] == ' ' ? 1 : 0;
+    pairs |= blanks & ((blanks << 1) | before);
+    const std::size_t markCount =
+        kMarks >= 0 ? static_cast<std::size_t>(kMarks) : scanner.markCount_;
+    bytes::Mask found = 0;
+    for (std::size_t i = 0; i < markCount; ++i) found |= chunk.equal(scanner.attentionChars_[i]);
+    marks |= found & (((blanks | chunk.equal('.')) >> 1) | 0x8000);
+  }
+  bool otherLowFound() const { return otherLow != 0; }
+  bool singleBlanks() const { return (otherLow | pairs) == 0; }
+  bool marksFound() const { return marks != 0; }
+};
 #endif
 
-template <bool kFull, int kAttention>
+template <bool kFull, int kAttention, int kMarks>
 void Scanner::readBlocks(std::string_view line) {
   chars_.line_ = line;
   chars_.full_ = kFull;
@@ -482,32 +541,38 @@ void Scanner::readBlocks(std::string_view line) {
     chars_.capacity_ = count;
   }
   CharBlock* out = chars_.blocks_.data();
+  Spacing<kMarks> spacing;
+  const char* text = line.data();
   for (std::size_t at = 0; at < size; at += 64) {
-    std::uint64_t blanks = 0, otherLow = 0, marks = 0, dots = 0, odd = 0;
-    bytes::eachChunk(line.data(), size, at,
+    std::uint64_t blanks = 0, dots = 0, odd = 0;
+    bytes::eachChunk(text, size, at,
                      [&](const bytes::Chunk& chunk, unsigned drop, unsigned shift)
                          __attribute__((always_inline)) {
-                           const ChunkBits m = chunkBits<kFull, kAttention>(chunk);
-                       const auto place = [drop, shift](bytes::Mask mask) {
-                         return std::uint64_t{mask >> drop} << shift;
-                       };
-                       blanks |= place(m.blanks);
-                       otherLow |= place(m.otherLow);
-                       marks |= place(m.marks);
-                       dots |= place(m.dots);
-                       if constexpr (kFull) odd |= place(m.odd);
-                     });
+                           const ChunkBits m = chunkBits<kFull, kAttention, kMarks>(chunk);
+                           const auto place = [drop, shift](bytes::Mask mask) {
+                             return std::uint64_t{mask >> drop} << shift;
+                           };
+                           blanks |= place(m.blanks);
+                           dots |= place(m.dots);
+                           if constexpr (kFull) odd |= place(m.odd);
+                           spacing.add(*this, text, drop != 0 ? size - 16 : at + shift, chunk);
+                         });
     std::uint64_t otherSeparators = 0;
-    if (otherLow != 0) {
-      bytes::eachChunk(line.data(), size, at,
+    if (spacing.otherLowFound()) {
+      bytes::eachChunk(text, size, at,
                        [&](const bytes::Chunk& chunk, unsigned drop, unsigned shift) {
                          const bytes::Mask hits = chunk.equal('\t') | chunk.equal('\n') |
                                                   chunk.equal('\f') | chunk.equal('\r');
                          otherSeparators |= std::uint64_t{hits >> drop} << shift;
                        });
     }
-    *out++ = CharBlock{blanks, otherSeparators, otherLow, dots, odd, marks};
+    *out++ = CharBlock{blanks, otherSeparators, dots, odd};
   }
+  chars_.singleBlanks_ = spacing.singleBlanks();
+  chars_.markBeforeGap_ =
+      spacing.marksFound() ||
+      (kMarks != 0 && size != 0 && glyphMark_[static_cast<unsigned char>(line.back())] &&
+       line.back() != '!' && line.back() != '?');
 }
 
 inline const LineChars& Scanner::read(std::string_view line) {

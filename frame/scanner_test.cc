@@ -364,6 +364,37 @@ TEST(Scanner, FurtherAnnotationsThatLookLikeMovesAreStillFound) {
   EXPECT_EQ(run(scanner, {"e4 e.p ab abc"}), Got({"e4", "abc"}));
 }
 
+// The line's spacing and marks as read() and readSeparators() tell them,
+// against a look at each character.
+TEST(Scanner, ReadTellsSpacingAndMarksBeforeGaps) {
+  std::mt19937 random(99);
+  static constexpr std::string_view kCharacters = "ab p.p  \tx\x01";
+  for (int round = 0; round < 3000; ++round) {
+    std::string line;
+    const std::size_t size = random() % 140;
+    for (std::size_t i = 0; i < size; ++i)
+      line.push_back(random() % 3 == 0 ? kCharacters[random() % kCharacters.size()] : 'e');
+    bool single = true;
+    bool markBeforeGap = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      const auto c = static_cast<unsigned char>(line[i]);
+      if (c <= 0x20 && (c != ' ' || (i > 0 && line[i - 1] == ' '))) single = false;
+      if (c == 'p' && (i + 1 == line.size() || line[i + 1] == ' ' || line[i + 1] == '.'))
+        markBeforeGap = true;
+    }
+    for (const bool full : {true, false}) {
+      Scanner scanner(plySwitches());
+      const LineChars& chars = full ? scanner.read(line) : scanner.readSeparators(line);
+      ASSERT_EQ(chars.singleBlanks(), single) << '"' << line << '"';
+      if (markBeforeGap) {
+        ASSERT_TRUE(chars.markBeforeGap()) << '"' << line << '"';
+      }
+    }
+    Scanner plain;
+    ASSERT_FALSE(plain.read(line).markBeforeGap());
+  }
+}
+
 TEST(Scanner, WordChunkAgreesWithChunk) {
   std::mt19937 random(7);
   for (int round = 0; round < 2000; ++round) {

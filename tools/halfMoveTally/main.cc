@@ -2,7 +2,6 @@
 // blank between tokens, en passant marks removed), adds a PlyCount tag to
 // each game that has none, and tallies the games by ply count in outPlies.
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -46,33 +45,14 @@ bool endsEnPassantMark(std::string_view line, std::size_t at) {
 
 // Whether the rebuild leaves a trimmed line as it is: one blank between
 // each two tokens, no other character up to 0x20 and no en passant mark.
-// The line's masks come from the scanner, whose only further glyph mark
-// here is "p"; only a "p" at a token's end or before a "." that ends one
-// needs a closer look.
+// The scanner, whose only further glyph mark here is "p", tells whether
+// a "p" may stand at a token's end or before a "." that ends one.
 bool isRebuilt(const frame::LineChars& chars) {
+  if (!chars.singleBlanks()) return false;
+  if (!chars.markBeforeGap()) return true;
   const std::string_view line = chars.line();
-  const std::size_t blocks = chars.blockCount();
-  std::uint64_t odd = 0;
-  std::uint64_t blankBefore = 0;
-  std::uint64_t marks = 0;
-  for (std::size_t k = 0; k < blocks; ++k) {
-    const frame::CharBlock& b = chars.block(k);
-    odd |= b.otherLow | (b.blanks & ((b.blanks << 1) | blankBefore));
-    blankBefore = b.blanks >> 63;
-    marks |= b.marks;
-  }
-  if (odd != 0) return false;
-  if (marks == 0) return true;
-  for (std::size_t k = 0; k < blocks; ++k) {
-    const frame::CharBlock& b = chars.block(k);
-    // A "p" in the last place of a block, or of the line, is looked at
-    // whatever follows.
-    std::uint64_t after = (b.blanks >> 1) | (b.dots >> 1) | (std::uint64_t{1} << 63);
-    if (k + 1 == blocks) after |= std::uint64_t{1} << ((line.size() - 1) % 64);
-    for (std::uint64_t m = b.marks & after; m != 0; m &= m - 1)
-      if (endsEnPassantMark(line, 64 * k + static_cast<std::size_t>(std::countr_zero(m))))
-        return false;
-  }
+  for (std::size_t at = line.find('p'); at != std::string_view::npos; at = line.find('p', at + 1))
+    if (endsEnPassantMark(line, at)) return false;
   return true;
 }
 
