@@ -226,7 +226,7 @@ struct CharBlock {
 class LineChars {
  public:
   std::string_view line() const { return line_; }
-  // Whether the odd characters were read too.
+  // Whether the blocks were read too (not only the spacing).
   bool full() const { return full_; }
   // Whether the line has no character up to 0x20 but blanks, and no two
   // blanks in a row.
@@ -291,9 +291,10 @@ class Scanner {
   // while they are used.
   const LineChars& read(std::string_view line);
   const LineChars& lineRead() const { return chars_; }
-  // read() of all but the odd characters, for a user's look at a line
-  // whose tokens it will not scan; countLine() reads the line again.
-  const LineChars& readSeparators(std::string_view line);
+  // read() of the spacing and the marks only (LineChars::singleBlanks()
+  // and markBeforeGap()), for a user's look at a line whose tokens it will
+  // not scan; countLine() reads the line again.
+  const LineChars& readSpacing(std::string_view line);
 
   // scan() of every token of a text, in order (the rest of a line after its
   // first token): each answer but Skip goes to onAnswer(const Scanned&).
@@ -354,34 +355,34 @@ class Scanner {
            isAnnotation(token);
   }
 
-  // The masks of sixteen characters; without `kFull` all but the odd
-  // characters.
+  // The masks of sixteen characters.
   struct ChunkBits {
     bytes::Mask blanks;
-    bytes::Mask otherLow;
-    bytes::Mask marks;
     bytes::Mask dots;
     bytes::Mask odd;
   };
   // kAttention: the number of the user's characters that need a closer
   // look, or -1 for any number.
   // kMarks: the number of the user's further glyph marks, or -1.
-  template <bool kFull, int kAttention, int kMarks>
+  template <int kAttention, int kMarks>
   ChunkBits chunkBits(const bytes::Chunk& chunk) const;
   template <int kMarks>
   struct Spacing;
-  template <bool kFull, int kAttention, int kMarks>
+  template <int kMarks>
+  void readSpacingOnly(std::string_view line);
+  template <class Gathered>
+  void noteSpacing(const Gathered& spacing);
+  template <int kAttention, int kMarks>
   void readBlocks(std::string_view line);
-  template <bool kFull>
   void readLine(std::string_view line) {
     if (attentionCount_ == 0)
-      readBlocks<kFull, 0, 0>(line);
+      readBlocks<0, 0>(line);
     else if (attentionCount_ == 1 && markCount_ == 1)
-      readBlocks<kFull, 1, 1>(line);
+      readBlocks<1, 1>(line);
     else if (attentionCount_ == 1)
-      readBlocks<kFull, 1, 0>(line);
+      readBlocks<1, 0>(line);
     else
-      readBlocks<kFull, -1, -1>(line);
+      readBlocks<-1, -1>(line);
   }
   // The brackets of block k of the line read: the opening ones ("{" and
   // "(") and the closing ones ("}" and ")").
@@ -426,7 +427,7 @@ class Scanner {
 
 #if defined(__SSE2__)
 // The comparisons of each mask are combined before the mask is taken.
-template <bool kFull, int kAttention, int kMarks>
+template <int kAttention, int kMarks>
 [[gnu::always_inline]] inline Scanner::ChunkBits Scanner::chunkBits(
     const bytes::Chunk& chunk) const {
   using bytes::VectorChunk;
@@ -436,8 +437,6 @@ template <bool kFull, int kAttention, int kMarks>
   m.blanks = VectorChunk::mask(equal(' '));
   const __m128i dots = equal('.');
   m.dots = VectorChunk::mask(dots);
-  m.otherLow = m.marks = m.odd = 0;
-  if constexpr (!kFull) return m;
   // Letters of either case are the small ones once bit 0x20 is set.
   const __m128i letters = VectorChunk::inRange(_mm_or_si128(v, _mm_set1_epi8(0x20)), 'a', 'z');
   __m128i plain = _mm_or_si128(_mm_or_si128(letters, VectorChunk::inRange(v, '0', '9')),
@@ -490,17 +489,11 @@ struct Scanner::Spacing {
   bool marksFound() const { return bytes::VectorChunk::mask(marks) != 0; }
 };
 #else
-template <bool kFull, int kAttention, int kMarks>
+template <int kAttention, int kMarks>
 [[gnu::always_inline]] inline Scanner::ChunkBits Scanner::chunkBits(const bytes::Chunk& chunk) const {
   ChunkBits m;
   m.blanks = chunk.equal(' ');
-  m.otherLow = chunk.atMost20() & ~m.blanks;
-  m.marks = 0;
-  const std::size_t markCount = kMarks >= 0 ? static_cast<std::size_t>(kMarks) : markCount_;
-  for (std::size_t i = 0; i < markCount; ++i) m.marks |= chunk.equal(attentionChars_[i]);
   m.dots = chunk.equal('.');
-  m.odd = 0;
-  if constexpr (!kFull) return m;
   bytes::Mask plain = chunk.inRange('0', '9') | chunk.inRange('A', 'Z') | chunk.inRange('a', 'z') |
                       chunk.equal('+') | chunk.equal('#') | m.dots;
   for (std::size_t i = 0; i < attentionCount_; ++i) plain &= ~chunk.equal(attentionChars_[i]);
@@ -530,10 +523,10 @@ struct Scanner::Spacing {
 };
 #endif
 
-template <bool kFull, int kAttention, int kMarks>
+template <int kAttention, int kMarks>
 void Scanner::readBlocks(std::string_view line) {
   chars_.line_ = line;
-  chars_.full_ = kFull;
+  chars_.full_ = true;
   const std::size_t size = line.size();
   const std::size_t count = (size + 63) / 64;
   if (chars_.capacity_ < count) {
@@ -548,13 +541,13 @@ void Scanner::readBlocks(std::string_view line) {
     bytes::eachChunk(text, size, at,
                      [&](const bytes::Chunk& chunk, unsigned drop, unsigned shift)
                          __attribute__((always_inline)) {
-                           const ChunkBits m = chunkBits<kFull, kAttention, kMarks>(chunk);
+                           const ChunkBits m = chunkBits<kAttention, kMarks>(chunk);
                            const auto place = [drop, shift](bytes::Mask mask) {
                              return std::uint64_t{mask >> drop} << shift;
                            };
                            blanks |= place(m.blanks);
                            dots |= place(m.dots);
-                           if constexpr (kFull) odd |= place(m.odd);
+                           odd |= place(m.odd);
                            spacing.add(*this, text, drop != 0 ? size - 16 : at + shift, chunk);
                          });
     std::uint64_t otherSeparators = 0;
@@ -568,21 +561,50 @@ void Scanner::readBlocks(std::string_view line) {
     }
     *out++ = CharBlock{blanks, otherSeparators, dots, odd};
   }
+  noteSpacing(spacing);
+}
+
+template <class Gathered>
+void Scanner::noteSpacing(const Gathered& spacing) {
+  const std::string_view line = chars_.line_;
   chars_.singleBlanks_ = spacing.singleBlanks();
   chars_.markBeforeGap_ =
       spacing.marksFound() ||
-      (kMarks != 0 && size != 0 && glyphMark_[static_cast<unsigned char>(line.back())] &&
+      (markCount_ != 0 && !line.empty() && glyphMark_[static_cast<unsigned char>(line.back())] &&
        line.back() != '!' && line.back() != '?');
 }
 
 inline const LineChars& Scanner::read(std::string_view line) {
-  readLine<true>(line);
+  readLine(line);
   return chars_;
 }
 
-inline const LineChars& Scanner::readSeparators(std::string_view line) {
-  readLine<false>(line);
+inline const LineChars& Scanner::readSpacing(std::string_view line) {
+  if (markCount_ == 0)
+    readSpacingOnly<0>(line);
+  else if (markCount_ == 1)
+    readSpacingOnly<1>(line);
+  else
+    readSpacingOnly<-1>(line);
   return chars_;
+}
+
+template <int kMarks>
+void Scanner::readSpacingOnly(std::string_view line) {
+  chars_.line_ = line;
+  chars_.full_ = false;
+  const char* text = line.data();
+  const std::size_t size = line.size();
+  Spacing<kMarks> spacing;
+  std::size_t at = 0;
+  for (; at + 16 <= size; at += 16) spacing.add(*this, text, at, bytes::Chunk(text + at, 16));
+  if (at < size) {
+    if (size >= 16)
+      spacing.add(*this, text, size - 16, bytes::Chunk(text + size - 16, 16));
+    else
+      spacing.add(*this, text, 0, bytes::Chunk(text, size));
+  }
+  noteSpacing(spacing);
 }
 
 #if defined(__SSE2__)

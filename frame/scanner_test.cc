@@ -308,7 +308,7 @@ void checkAgainstOneByOne(const ScannerSwitches& switches, const std::string& op
     if (full)
       lined.read(line);
     else
-      lined.readSeparators(line);
+      lined.readSpacing(line);
     EXPECT_EQ(events(lined, [&](auto onCount, auto onAnswer) {
                 lined.countLine(2, onCount, onAnswer);
               }),
@@ -364,7 +364,7 @@ TEST(Scanner, FurtherAnnotationsThatLookLikeMovesAreStillFound) {
   EXPECT_EQ(run(scanner, {"e4 e.p ab abc"}), Got({"e4", "abc"}));
 }
 
-// The line's spacing and marks as read() and readSeparators() tell them,
+// The line's spacing and marks as read() and readSpacing() tell them,
 // against a look at each character.
 TEST(Scanner, ReadTellsSpacingAndMarksBeforeGaps) {
   std::mt19937 random(99);
@@ -384,7 +384,7 @@ TEST(Scanner, ReadTellsSpacingAndMarksBeforeGaps) {
     }
     for (const bool full : {true, false}) {
       Scanner scanner(plySwitches());
-      const LineChars& chars = full ? scanner.read(line) : scanner.readSeparators(line);
+      const LineChars& chars = full ? scanner.read(line) : scanner.readSpacing(line);
       ASSERT_EQ(chars.singleBlanks(), single) << '"' << line << '"';
       if (markBeforeGap) {
         ASSERT_TRUE(chars.markBeforeGap()) << '"' << line << '"';

@@ -66,7 +66,7 @@ class HalfMoveTally : public frame::GameHandler {
   std::string_view rewrite(std::string_view trimmed) override {
     // A tag line's further tokens are not scanned: its separators will do.
     const bool tag = !trimmed.empty() && trimmed.front() == '[';
-    if (isRebuilt(tag ? scanner_.readSeparators(trimmed) : scanner_.read(trimmed))) return trimmed;
+    if (isRebuilt(tag ? scanner_.readSpacing(trimmed) : scanner_.read(trimmed))) return trimmed;
     rebuilt_.clear();
     frame::Tokens tokens(trimmed);
     std::string_view token;
