@@ -360,6 +360,8 @@ class Scanner {
     bytes::Mask blanks;
     bytes::Mask dots;
     bytes::Mask odd;
+    bytes::Mask otherLow;  // up to 0x20, but the blank
+    bytes::Mask marks;     // the user's further glyph marks
   };
   // kAttention: the number of the user's characters that need a closer
   // look, or -1 for any number.
@@ -370,8 +372,8 @@ class Scanner {
   struct Spacing;
   template <int kMarks>
   void readSpacingOnly(std::string_view line);
-  template <class Gathered>
-  void noteSpacing(const Gathered& spacing);
+  // The spacing and the marks of the line read, as found.
+  void noteSpacing(bool singleBlanks, bool marksFound);
   template <int kAttention, int kMarks>
   void readBlocks(std::string_view line);
   void readLine(std::string_view line) {
@@ -443,12 +445,18 @@ template <int kAttention, int kMarks>
                                _mm_or_si128(_mm_or_si128(equal('+'), equal('#')), dots));
   const std::size_t attention =
       kAttention >= 0 ? static_cast<std::size_t>(kAttention) : attentionCount_;
-  for (std::size_t i = 0; i < attention; ++i)
-    plain = _mm_andnot_si128(
-        _mm_cmpeq_epi8(v, _mm_load_si128(reinterpret_cast<const __m128i*>(
-                              attentionVectors_[i].data()))),
-        plain);
+  const std::size_t markCount = kMarks >= 0 ? static_cast<std::size_t>(kMarks) : markCount_;
+  __m128i marks = _mm_setzero_si128();
+  for (std::size_t i = 0; i < attention; ++i) {
+    const __m128i hits = _mm_cmpeq_epi8(
+        v, _mm_load_si128(reinterpret_cast<const __m128i*>(attentionVectors_[i].data())));
+    plain = _mm_andnot_si128(hits, plain);
+    if (i < markCount) marks = _mm_or_si128(marks, hits);
+  }
   m.odd = kAttention < 0 && everyToken_ ? 0xFFFF : VectorChunk::mask(plain) ^ 0xFFFF;
+  const __m128i blank = _mm_set1_epi8(' ');
+  m.otherLow = VectorChunk::mask(_mm_cmpeq_epi8(_mm_min_epu8(v, blank), v)) & ~m.blanks;
+  m.marks = markCount != 0 ? VectorChunk::mask(marks) : 0;
   return m;
 }
 
@@ -498,6 +506,10 @@ template <int kAttention, int kMarks>
                       chunk.equal('+') | chunk.equal('#') | m.dots;
   for (std::size_t i = 0; i < attentionCount_; ++i) plain &= ~chunk.equal(attentionChars_[i]);
   m.odd = everyToken_ ? 0xFFFF : plain ^ 0xFFFF;
+  m.otherLow = chunk.atMost20() & ~m.blanks;
+  m.marks = 0;
+  const std::size_t markCount = kMarks >= 0 ? static_cast<std::size_t>(kMarks) : markCount_;
+  for (std::size_t i = 0; i < markCount; ++i) m.marks |= chunk.equal(attentionChars_[i]);
   return m;
 }
 
@@ -534,10 +546,13 @@ void Scanner::readBlocks(std::string_view line) {
     chars_.capacity_ = count;
   }
   CharBlock* out = chars_.blocks_.data();
-  Spacing<kMarks> spacing;
+  // The spacing and the marks, from the masks of each block.
+  std::uint64_t odd = 0;
+  std::uint64_t marksBeforeGap = 0;
+  std::uint64_t blankBefore = 0;
   const char* text = line.data();
   for (std::size_t at = 0; at < size; at += 64) {
-    std::uint64_t blanks = 0, dots = 0, odd = 0;
+    std::uint64_t blanks = 0, dots = 0, oddChars = 0, otherLow = 0, marks = 0;
     bytes::eachChunk(text, size, at,
                      [&](const bytes::Chunk& chunk, unsigned drop, unsigned shift)
                          __attribute__((always_inline)) {
@@ -547,11 +562,17 @@ void Scanner::readBlocks(std::string_view line) {
                            };
                            blanks |= place(m.blanks);
                            dots |= place(m.dots);
-                           odd |= place(m.odd);
-                           spacing.add(*this, text, drop != 0 ? size - 16 : at + shift, chunk);
+                           oddChars |= place(m.odd);
+                           otherLow |= place(m.otherLow);
+                           if (kMarks != 0) marks |= place(m.marks);
                          });
+    odd |= otherLow | (blanks & ((blanks << 1) | blankBefore));
+    blankBefore = blanks >> 63;
+    // A mark in the last place of a block is counted whatever follows.
+    if (kMarks != 0)
+      marksBeforeGap |= marks & ((blanks >> 1) | (dots >> 1) | (std::uint64_t{1} << 63));
     std::uint64_t otherSeparators = 0;
-    if (spacing.otherLowFound()) {
+    if (otherLow != 0) {
       bytes::eachChunk(text, size, at,
                        [&](const bytes::Chunk& chunk, unsigned drop, unsigned shift) {
                          const bytes::Mask hits = chunk.equal('\t') | chunk.equal('\n') |
@@ -559,17 +580,16 @@ void Scanner::readBlocks(std::string_view line) {
                          otherSeparators |= std::uint64_t{hits >> drop} << shift;
                        });
     }
-    *out++ = CharBlock{blanks, otherSeparators, dots, odd};
+    *out++ = CharBlock{blanks, otherSeparators, dots, oddChars};
   }
-  noteSpacing(spacing);
+  noteSpacing(odd == 0, marksBeforeGap != 0);
 }
 
-template <class Gathered>
-void Scanner::noteSpacing(const Gathered& spacing) {
+inline void Scanner::noteSpacing(bool singleBlanks, bool marksFound) {
   const std::string_view line = chars_.line_;
-  chars_.singleBlanks_ = spacing.singleBlanks();
+  chars_.singleBlanks_ = singleBlanks;
   chars_.markBeforeGap_ =
-      spacing.marksFound() ||
+      marksFound ||
       (markCount_ != 0 && !line.empty() && glyphMark_[static_cast<unsigned char>(line.back())] &&
        line.back() != '!' && line.back() != '?');
 }
@@ -604,7 +624,7 @@ void Scanner::readSpacingOnly(std::string_view line) {
     else
       spacing.add(*this, text, 0, bytes::Chunk(text, size));
   }
-  noteSpacing(spacing);
+  noteSpacing(spacing.singleBlanks(), spacing.marksFound());
 }
 
 #if defined(__SSE2__)
@@ -703,6 +723,10 @@ void Scanner::walk(std::size_t from, OnCount&& onCount, OnAnswer&& onAnswer) {
     };
     std::uint64_t pending = 0;  // plain moves counted in this block
     std::uint64_t done = 0;     // the characters dealt with
+    if (kCount && settled && outside && specialEnds == 0) {
+      // Nothing but plain tokens outside comments and variations.
+      pending = ends;
+    } else {
     for (;;) {
       if (!settled) {
         clearClosed();
@@ -758,6 +782,7 @@ void Scanner::walk(std::size_t from, OnCount&& onCount, OnAnswer&& onAnswer) {
       flush();
       const Scanned scanned = classifyMove(token);
       if (scanned.kind != Scanned::Skip) onAnswer(scanned);
+    }
     }
     if constexpr (kCount) {
       if (pending != 0) {

@@ -47,13 +47,14 @@ bool endsEnPassantMark(std::string_view line, std::size_t at) {
 // each two tokens, no other character up to 0x20 and no en passant mark.
 // The scanner, whose only further glyph mark here is "p", tells whether
 // a "p" may stand at a token's end or before a "." that ends one.
-bool isRebuilt(const frame::LineChars& chars) {
-  if (!chars.singleBlanks()) return false;
-  if (!chars.markBeforeGap()) return true;
-  const std::string_view line = chars.line();
+[[gnu::noinline]] bool hasEnPassantMark(std::string_view line) {
   for (std::size_t at = line.find('p'); at != std::string_view::npos; at = line.find('p', at + 1))
-    if (endsEnPassantMark(line, at)) return false;
-  return true;
+    if (endsEnPassantMark(line, at)) return true;
+  return false;
+}
+
+bool isRebuilt(const frame::LineChars& chars) {
+  return chars.singleBlanks() && (!chars.markBeforeGap() || !hasEnPassantMark(chars.line()));
 }
 
 class HalfMoveTally : public frame::GameHandler {
@@ -67,6 +68,11 @@ class HalfMoveTally : public frame::GameHandler {
     // A tag line's further tokens are not scanned: its separators will do.
     const bool tag = !trimmed.empty() && trimmed.front() == '[';
     if (isRebuilt(tag ? scanner_.readSpacing(trimmed) : scanner_.read(trimmed))) return trimmed;
+    return rebuild(trimmed);
+  }
+
+  // The line's tokens joined by one blank, without en passant marks.
+  [[gnu::noinline]] std::string_view rebuild(std::string_view trimmed) {
     rebuilt_.clear();
     frame::Tokens tokens(trimmed);
     std::string_view token;
