@@ -216,9 +216,9 @@ struct CharBlock {
   std::uint64_t blanks;
   std::uint64_t otherSeparators;  // TAB, LF, FF and CR
   std::uint64_t dots;
-  // Every character but letters, digits, "+", "#" and ".": the brackets,
-  // "$", the glyph marks, the separators but the blank and the low ones
-  // among them, and the user's characters that need a closer look.
+  // Every character but letters, digits, "+", "#" and "." (the blank,
+  // brackets, "$", glyphs, ...), and the user's characters that need a
+  // closer look among those.
   std::uint64_t odd;
 };
 
@@ -232,9 +232,10 @@ class LineChars {
   // blanks in a row.
   bool singleBlanks() const { return singleBlanks_; }
   // Whether one of the user's further glyph marks may stand before a
-  // blank, a "." or the line's end (one at the end of each sixteen
-  // characters is counted too).
+  // blank, a "." or the line's end: never false when one does, and true
+  // now and then when none does.
   bool markBeforeGap() const { return markBeforeGap_; }
+  // The blocks, when full().
   std::size_t blockCount() const { return (line_.size() + 63) / 64; }
   const CharBlock& block(std::size_t k) const { return blocks_[k]; }
 
@@ -304,12 +305,12 @@ class Scanner {
     walk<false>(0, [](const MoveCount&) {}, onAnswer);
   }
 
-  // scanTokens() for a user that counts moves: the move candidates that
-  // are no result token and do not end with "." (a move number) are
-  // counted rather than handed on, those that are or do passed over,
-  // where the scanner settles them in bulk; a candidate that holds a "."
-  // or ends with one of the user's further glyph marks is handed on as
-  // scanTokens() does. What was counted goes to onCount(const MoveCount&)
+  // scanTokens() for a user that counts moves: wherever the scanner can
+  // settle a token in place, a move candidate that is no result token and
+  // does not end with "." (a move number) is counted rather than handed
+  // on, and the other candidates are passed over; a candidate that holds
+  // a "." or ends with one of the user's further glyph marks is mostly
+  // handed on as scanTokens() does. What was counted goes to onCount(const MoveCount&)
   // before each answer handed to onAnswer and at the end, so that the
   // order of counts and answers stays that of the tokens.
   struct MoveCount {
@@ -492,7 +493,6 @@ struct Scanner::Spacing {
     const __m128i last = _mm_slli_si128(_mm_set1_epi8(-1), 15);
     marks = _mm_or_si128(marks, _mm_and_si128(found, _mm_or_si128(_mm_srli_si128(gaps, 1), last)));
   }
-  bool otherLowFound() const { return bytes::VectorChunk::mask(otherLow) != 0; }
   bool singleBlanks() const { return bytes::VectorChunk::mask(_mm_or_si128(otherLow, pairs)) == 0; }
   bool marksFound() const { return bytes::VectorChunk::mask(marks) != 0; }
 };
@@ -529,7 +529,6 @@ struct Scanner::Spacing {
     for (std::size_t i = 0; i < markCount; ++i) found |= chunk.equal(scanner.attentionChars_[i]);
     marks |= found & (((blanks | chunk.equal('.')) >> 1) | 0x8000);
   }
-  bool otherLowFound() const { return otherLow != 0; }
   bool singleBlanks() const { return (otherLow | pairs) == 0; }
   bool marksFound() const { return marks != 0; }
 };

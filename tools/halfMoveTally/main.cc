@@ -43,16 +43,18 @@ bool endsEnPassantMark(std::string_view line, std::size_t at) {
   return token == "ep" || hasEnPassantEnding(token);
 }
 
-// Whether the rebuild leaves a trimmed line as it is: one blank between
-// each two tokens, no other character up to 0x20 and no en passant mark.
-// The scanner, whose only further glyph mark here is "p", tells whether
-// a "p" may stand at a token's end or before a "." that ends one.
+// Whether a trimmed line with one blank between each two tokens holds an
+// en passant mark.
 [[gnu::noinline]] bool hasEnPassantMark(std::string_view line) {
   for (std::size_t at = line.find('p'); at != std::string_view::npos; at = line.find('p', at + 1))
     if (endsEnPassantMark(line, at)) return true;
   return false;
 }
 
+// Whether the rebuild leaves a trimmed line as it is: one blank between
+// each two tokens, no other character up to 0x20 and no en passant mark.
+// The scanner, whose only further glyph mark here is "p", tells whether
+// a "p" may stand at a token's end or before a ".".
 bool isRebuilt(const frame::LineChars& chars) {
   return chars.singleBlanks() && (!chars.markBeforeGap() || !hasEnPassantMark(chars.line()));
 }
@@ -65,7 +67,7 @@ class HalfMoveTally : public frame::GameHandler {
   // Every line, tag lines and comments included, is rebuilt before it is
   // counted and loses its utf-8 marker.
   std::string_view rewrite(std::string_view trimmed) override {
-    // A tag line's further tokens are not scanned: its separators will do.
+    // A tag line's further tokens are not scanned: its spacing will do.
     const bool tag = !trimmed.empty() && trimmed.front() == '[';
     if (isRebuilt(tag ? scanner_.readSpacing(trimmed) : scanner_.read(trimmed))) return trimmed;
     return rebuild(trimmed);
