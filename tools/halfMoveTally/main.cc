@@ -67,9 +67,10 @@ class HalfMoveTally : public frame::GameHandler {
   // Every line, tag lines and comments included, is rebuilt before it is
   // counted and loses its utf-8 marker.
   std::string_view rewrite(std::string_view trimmed) override {
-    // A tag line's further tokens are not scanned: its spacing will do.
-    const bool tag = !trimmed.empty() && trimmed.front() == '[';
-    if (isRebuilt(tag ? scanner_.readSpacing(trimmed) : scanner_.read(trimmed))) return trimmed;
+    // The further tokens of a tag line, or of any line once the game has a
+    // PlyCount line, are not scanned: the line's spacing will do.
+    const bool scanned = !hasPlyTag_ && !(!trimmed.empty() && trimmed.front() == '[');
+    if (isRebuilt(scanned ? scanner_.read(trimmed) : scanner_.readSpacing(trimmed))) return trimmed;
     return rebuild(trimmed);
   }
 
