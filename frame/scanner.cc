@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "failure.h"
+#include "tags.h"
 
 namespace frame {
 
@@ -49,21 +50,24 @@ Scanner::Scanner(const ScannerSwitches& switches)
   }
   for (const std::string_view a : annotations_)
     lengths_[byte(a[0])] |= static_cast<std::uint16_t>(1u << (a.size() < 8 ? a.size() : 8));
+  for (unsigned c = 0; c < 256; ++c)
+    plain_[c] = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                c == '+' || c == '#' || c == '.';
   glyphMark_[byte('!')] = glyphMark_[byte('?')] = true;
   for (const char mark : switches.glyphMarks) {
-    glyphMark_[byte(mark)] = true;
-    addAttention(byte(mark));
+    const unsigned char c = byte(mark);
+    if (glyphMark_[c]) continue;
+    glyphMark_[c] = true;
+    addAttention(c);
+    if (!everyToken_) ++markCount_;
   }
-  // A further annotation token that the fixed rules of flags() would let
-  // pass as a plain move makes every token with its last character need a
-  // closer look.
+  // A further annotation token that would pass as a plain move (longer
+  // than one character, at most one ".", plain characters only) makes
+  // every token with its last character need a closer look.
   for (const std::string_view a : switches.annotations) {
     if (a.empty()) continue;
-    bool caught = a.size() == 1 || std::count(a.begin(), a.end(), '.') > 1;
-    if (!caught && a.size() <= kBlock) {
-      const Flags f = flags(a, 0, true);
-      caught = (f.attention | f.nags) != 0;
-    }
+    const bool caught = a.size() == 1 || std::count(a.begin(), a.end(), '.') > 1 ||
+                        !std::all_of(a.begin(), a.end(), [this](char c) { return plain_[byte(c)]; });
     if (!caught) addAttention(byte(a.back()));
   }
 }
@@ -71,10 +75,12 @@ Scanner::Scanner(const ScannerSwitches& switches)
 void Scanner::addAttention(unsigned char c) {
   for (std::size_t i = 0; i < attentionCount_; ++i)
     if (attentionChars_[i] == c) return;
-  if (attentionCount_ < attentionChars_.size())
+  if (attentionCount_ < attentionChars_.size()) {
+    attentionVectors_[attentionCount_].fill(c);
     attentionChars_[attentionCount_++] = c;
-  else
+  } else
     everyToken_ = true;
+  plain_[c] = false;
 }
 
 void Scanner::scanBrackets(std::string_view token) {
@@ -110,6 +116,19 @@ bool Scanner::isAnnotation(std::string_view token) const {
   for (std::size_t i = from_[head]; i < from_[head + 1]; ++i)
     if (annotations_[i] == token) return true;
   return false;
+}
+
+Scanner::Settled Scanner::settle(std::string_view token) const {
+  if (token.front() == '$' || mayBeAnnotation(token)) return Settled::Nothing;
+  std::string_view t = token;
+  if (glyphMark_[byte(t.back())]) {
+    if (t.back() != '!' && t.back() != '?') return Settled::Look;
+    const std::string_view cut = endingCut_;
+    if (!cut.empty() && t.size() > cut.size() && t.ends_with(cut)) return Settled::Look;
+    if (t.size() > 2 && isTwoGlyphs(t.substr(t.size() - 2))) t.remove_suffix(2);
+    if (t.size() > 1 && (t.back() == '?' || t.back() == '!')) t.remove_suffix(1);
+  }
+  return isResultToken(t) ? Settled::Nothing : Settled::Move;
 }
 
 Scanned Scanner::classifyMove(std::string_view token) {

@@ -27,7 +27,10 @@
 //
 // The line scans look at sixteen characters at a time (with SSE2 where
 // the processor has it) and give exactly the answers of scan() token by
-// token.
+// token. They first read the line into masks of its characters (read());
+// a user that wants to look at the same characters itself (as
+// halfMoveTally's rebuild test does) reads the line once, looks at
+// lineRead(), and then scans its tokens with countLine(from, ...).
 #pragma once
 
 #include <array>
@@ -170,6 +173,31 @@ using Chunk = VectorChunk;
 using Chunk = WordChunk;
 #endif
 
+// Calls each(chunk, drop, shift) for the chunks that cover the block of a
+// text that begins at `at` (64 characters, or those left): the characters
+// of a chunk after its first `drop` ones stand at `shift` in the block.
+// The last characters are read with those before them when the text is
+// long enough, else padded.
+template <class Each>
+[[gnu::always_inline]] inline void eachChunk(const char* text, std::size_t size, std::size_t at, Each&& each) {
+  constexpr std::size_t kSize = Chunk::kSize;
+  if (size - at >= 64) {
+    each(Chunk(text + at, kSize), 0, 0);
+    each(Chunk(text + at + kSize, kSize), 0, 16);
+    each(Chunk(text + at + 2 * kSize, kSize), 0, 32);
+    each(Chunk(text + at + 3 * kSize, kSize), 0, 48);
+    return;
+  }
+  unsigned shift = 0;
+  for (; at + kSize <= size; at += kSize, shift += 16) each(Chunk(text + at, kSize), 0, shift);
+  if (at == size) return;
+  const auto left = static_cast<unsigned>(size - at);
+  if (size >= kSize)
+    each(Chunk(text + size - kSize, kSize), 16 - left, shift);
+  else
+    each(Chunk(text + at, left), 0, shift);
+}
+
 // The number of set bits (without relying on a population-count
 // instruction), and the same told as 0, 1 or 2 for two or more.
 constexpr std::int64_t count(std::uint64_t m) {
@@ -181,6 +209,45 @@ constexpr std::int64_t count(std::uint64_t m) {
 constexpr std::int64_t fewBits(std::uint64_t m) { return m == 0 ? 0 : (m & (m - 1)) == 0 ? 1 : 2; }
 
 }  // namespace bytes
+
+// What the characters of a line are, 64 at a time: bit i of each mask of
+// block k stands for character 64k + i. Bits past the line's end are clear.
+struct CharBlock {
+  std::uint64_t blanks;
+  std::uint64_t otherSeparators;  // TAB, LF, FF and CR
+  std::uint64_t dots;
+  // Every character but letters, digits, "+", "#" and "." (the blank,
+  // brackets, "$", glyphs, ...), and the user's characters that need a
+  // closer look among those.
+  std::uint64_t odd;
+};
+
+// A line read into masks of its characters.
+class LineChars {
+ public:
+  std::string_view line() const { return line_; }
+  // Whether the blocks were read too (not only the spacing).
+  bool full() const { return full_; }
+  // Whether the line has no character up to 0x20 but blanks, and no two
+  // blanks in a row.
+  bool singleBlanks() const { return singleBlanks_; }
+  // Whether one of the user's further glyph marks may stand before a
+  // blank, a "." or the line's end: never false when one does, and true
+  // now and then when none does.
+  bool markBeforeGap() const { return markBeforeGap_; }
+  // The blocks, when full().
+  std::size_t blockCount() const { return (line_.size() + 63) / 64; }
+  const CharBlock& block(std::size_t k) const { return blocks_[k]; }
+
+ private:
+  friend class Scanner;
+  std::string_view line_;
+  bool full_ = false;
+  bool singleBlanks_ = true;
+  bool markBeforeGap_ = false;
+  std::vector<CharBlock> blocks_;  // grows to the longest line read, never shrinks
+  std::size_t capacity_ = 0;       // blocks_.size()
+};
 
 class Scanner {
  public:
@@ -220,25 +287,46 @@ class Scanner {
     return classify(token, false);
   }
 
+  // Reads a line into the masks of its characters, for countLine() and
+  // for the user's own look at lineRead(). The text must stay as it is
+  // while they are used.
+  const LineChars& read(std::string_view line);
+  const LineChars& lineRead() const { return chars_; }
+  // read() of the spacing and the marks only (LineChars::singleBlanks()
+  // and markBeforeGap()), for a user's look at a line whose tokens it will
+  // not scan; countLine() reads the line again.
+  const LineChars& readSpacing(std::string_view line);
+
   // scan() of every token of a text, in order (the rest of a line after its
   // first token): each answer but Skip goes to onAnswer(const Scanned&).
   template <class OnAnswer>
   void scanTokens(std::string_view text, OnAnswer&& onAnswer) {
-    walk<false>(text, [](const MoveCount&) {}, onAnswer);
+    read(text);
+    walk<false>(0, [](const MoveCount&) {}, onAnswer);
   }
 
-  // scanTokens() for a user that counts candidates: a token that can only
-  // be a move candidate left as it is, and no result token, is counted
-  // rather than handed on. What was counted goes to onCount(const
-  // MoveCount&) before each answer handed to onAnswer and at the end, so
-  // that the order of counts and answers stays that of the tokens.
+  // scanTokens() for a user that counts moves: wherever the scanner can
+  // settle a token in place, a move candidate that is no result token and
+  // does not end with "." (a move number) is counted rather than handed
+  // on, and the other candidates are passed over; a candidate that holds
+  // a "." or ends with one of the user's further glyph marks is mostly
+  // handed on as scanTokens() does. What was counted goes to onCount(const MoveCount&)
+  // before each answer handed to onAnswer and at the end, so that the
+  // order of counts and answers stays that of the tokens.
   struct MoveCount {
-    std::int64_t moves = 0;     // candidates counted
-    std::int64_t numbered = 0;  // of them, those that end with "." (move numbers)
+    std::int64_t moves = 0;
   };
   template <class OnCount, class OnAnswer>
   void countTokens(std::string_view text, OnCount&& onCount, OnAnswer&& onAnswer) {
-    walk<true>(text, onCount, onAnswer);
+    read(text);
+    walk<true>(0, onCount, onAnswer);
+  }
+  // countTokens() of the tokens of the line read last that begin at `from`
+  // or later; `from` is 0, the line's size or the place of a separator.
+  template <class OnCount, class OnAnswer>
+  void countLine(std::size_t from, OnCount&& onCount, OnAnswer&& onAnswer) {
+    if (!chars_.full_) read(chars_.line_);
+    walk<true>(from, onCount, onAnswer);
   }
 
  private:
@@ -256,6 +344,11 @@ class Scanner {
   // classify() of a token that does not make a tag line.
   Scanned classifyMove(std::string_view token);
   bool isAnnotation(std::string_view token) const;
+  // What a count makes of a token outside comments and variations that
+  // holds no "." and no bracket at an edge: a move, nothing, or a closer
+  // look by classifyMove().
+  enum class Settled { Move, Nothing, Look };
+  Settled settle(std::string_view token) const;
   // isAnnotation() behind a test of the first character and the length.
   bool mayBeAnnotation(std::string_view token) const {
     const std::size_t length = token.size() < 8 ? token.size() : 8;
@@ -263,31 +356,46 @@ class Scanner {
            isAnnotation(token);
   }
 
-  // What 64 characters of a text hold, one bit per character.
-  struct Flags {
-    std::uint64_t separators;
-    std::uint64_t chars;      // those of tokens
-    std::uint64_t ends;       // the last character of a token
-    std::uint64_t dots;
-    std::uint64_t brackets;   // "{", "}", "(" and ")"
-    std::uint64_t attention;  // makes its token need a closer look outside comments
-    std::uint64_t nags;       // a "$" that begins a token
-  };
-  static constexpr std::size_t kBlock = 64;
-  // The flags of text[at, at + 64) (or to its end).
-  Flags flags(std::string_view text, std::size_t at, bool separatorBefore) const;
-  // The masks of one chunk of a block.
-  struct ChunkMasks {
-    bytes::Mask separators;
+  // The masks of sixteen characters.
+  struct ChunkBits {
+    bytes::Mask blanks;
     bytes::Mask dots;
-    bytes::Mask brackets;
-    bytes::Mask plain;  // letters, digits, "+", "#" and "." but the user's characters
-    bytes::Mask plus;
-    bytes::Mask dollar;
+    bytes::Mask odd;
+    bytes::Mask otherLow;  // up to 0x20, but the blank
+    bytes::Mask marks;     // the user's further glyph marks
   };
-  ChunkMasks chunkMasks(const bytes::Chunk& chunk) const;
+  // kAttention: the number of the user's characters that need a closer
+  // look, or -1 for any number.
+  // kMarks: the number of the user's further glyph marks, or -1.
+  template <int kAttention, int kMarks>
+  ChunkBits chunkBits(const bytes::Chunk& chunk) const;
+  template <int kMarks>
+  struct Spacing;
+  template <int kMarks>
+  void readSpacingOnly(std::string_view line);
+  // The spacing and the marks of the line read, as found.
+  void noteSpacing(bool singleBlanks, bool marksFound);
+  template <int kAttention, int kMarks>
+  void readBlocks(std::string_view line);
+  void readLine(std::string_view line) {
+    if (attentionCount_ == 0)
+      readBlocks<0, 0>(line);
+    else if (attentionCount_ == 1 && markCount_ == 1)
+      readBlocks<1, 1>(line);
+    else if (attentionCount_ == 1)
+      readBlocks<1, 0>(line);
+    else
+      readBlocks<-1, -1>(line);
+  }
+  // The brackets of block k of the line read: the opening ones ("{" and
+  // "(") and the closing ones ("}" and ")").
+  struct Brackets {
+    std::uint64_t opening;
+    std::uint64_t closing;
+  };
+  Brackets brackets(std::size_t k) const;
   template <bool kCount, class OnCount, class OnAnswer>
-  void walk(std::string_view text, OnCount&& onCount, OnAnswer&& onAnswer);
+  void walk(std::size_t from, OnCount&& onCount, OnAnswer&& onAnswer);
 
   // The annotation tokens, standard and further ones, by first character:
   // those beginning with c are annotations_[from_[c]] to [from_[c + 1]).
@@ -297,11 +405,17 @@ class Scanner {
   // begins with the character.
   std::array<std::uint16_t, 256> lengths_{};
   std::array<bool, 256> glyphMark_{};
-  // Characters besides the fixed ones that make a token need a closer look;
-  // with more than fit here, every token needs one.
+  // The characters besides the fixed ones that make a token need a closer
+  // look, each also sixteen times over; with more than fit here, every
+  // token needs one. The first markCount_ are the user's further glyph
+  // marks.
   std::array<unsigned char, 8> attentionChars_{};
+  alignas(16) std::array<std::array<unsigned char, 16>, 8> attentionVectors_{};
   std::size_t attentionCount_ = 0;
+  std::size_t markCount_ = 0;
   bool everyToken_ = false;
+  // Whether a character counts as plain in the masks ("odd" clear).
+  std::array<bool, 256> plain_{};
   void addAttention(unsigned char c);
   std::string_view endingCut_;
   bool secondEllipsisFails_;
@@ -310,241 +424,386 @@ class Scanner {
   int commentCounter_ = 0;
   bool variationFlag_ = false;
   std::int64_t variationCounter_ = 0;
+
+  LineChars chars_;
 };
 
 #if defined(__SSE2__)
-// The same masks with the comparisons of each combined before their mask
-// is taken.
-inline Scanner::ChunkMasks Scanner::chunkMasks(const bytes::Chunk& chunk) const {
+// The comparisons of each mask are combined before the mask is taken.
+template <int kAttention, int kMarks>
+[[gnu::always_inline]] inline Scanner::ChunkBits Scanner::chunkBits(
+    const bytes::Chunk& chunk) const {
   using bytes::VectorChunk;
   const __m128i v = chunk.vector();
   const auto equal = [v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
-  const __m128i blanks = equal(' ');
-  const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x20)), v);
-  bytes::Mask separators = VectorChunk::mask(blanks);
-  if (VectorChunk::mask(_mm_xor_si128(low, blanks)) != 0)
-    separators = VectorChunk::mask(
-        _mm_or_si128(_mm_or_si128(blanks, equal('\t')),
-                     _mm_or_si128(_mm_or_si128(equal('\n'), equal('\f')), equal('\r'))));
+  ChunkBits m;
+  m.blanks = VectorChunk::mask(equal(' '));
   const __m128i dots = equal('.');
-  const __m128i plus = equal('+');
+  m.dots = VectorChunk::mask(dots);
   // Letters of either case are the small ones once bit 0x20 is set.
   const __m128i letters = VectorChunk::inRange(_mm_or_si128(v, _mm_set1_epi8(0x20)), 'a', 'z');
   __m128i plain = _mm_or_si128(_mm_or_si128(letters, VectorChunk::inRange(v, '0', '9')),
-                               _mm_or_si128(_mm_or_si128(plus, equal('#')), dots));
-  for (std::size_t i = 0; i < attentionCount_; ++i)
-    plain = _mm_andnot_si128(equal(static_cast<char>(attentionChars_[i])), plain);
-  // "(" and ")" both become ")" once bit 0x01 is set.
-  const __m128i brackets =
-      _mm_or_si128(_mm_or_si128(equal('{'), equal('}')),
-                   _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(0x01)), _mm_set1_epi8(')')));
-  return ChunkMasks{separators,
-                    VectorChunk::mask(dots),
-                    VectorChunk::mask(brackets),
-                    everyToken_ ? 0 : VectorChunk::mask(plain),
-                    VectorChunk::mask(plus),
-                    VectorChunk::mask(equal('$'))};
+                               _mm_or_si128(_mm_or_si128(equal('+'), equal('#')), dots));
+  const std::size_t attention =
+      kAttention >= 0 ? static_cast<std::size_t>(kAttention) : attentionCount_;
+  const std::size_t markCount = kMarks >= 0 ? static_cast<std::size_t>(kMarks) : markCount_;
+  __m128i marks = _mm_setzero_si128();
+  for (std::size_t i = 0; i < attention; ++i) {
+    const __m128i hits = _mm_cmpeq_epi8(
+        v, _mm_load_si128(reinterpret_cast<const __m128i*>(attentionVectors_[i].data())));
+    plain = _mm_andnot_si128(hits, plain);
+    if (i < markCount) marks = _mm_or_si128(marks, hits);
+  }
+  m.odd = kAttention < 0 && everyToken_ ? 0xFFFF : VectorChunk::mask(plain) ^ 0xFFFF;
+  const __m128i blank = _mm_set1_epi8(' ');
+  m.otherLow = VectorChunk::mask(_mm_cmpeq_epi8(_mm_min_epu8(v, blank), v)) & ~m.blanks;
+  m.marks = markCount != 0 ? VectorChunk::mask(marks) : 0;
+  return m;
+}
+
+// The spacing and the marks of a line, gathered sixteen characters at a
+// time without taking masks: characters up to 0x20 but the blank, blanks
+// after blanks, and marks before a blank, a "." or the chunk's end.
+template <int kMarks>
+struct Scanner::Spacing {
+  __m128i otherLow = _mm_setzero_si128();
+  __m128i pairs = _mm_setzero_si128();
+  __m128i marks = _mm_setzero_si128();
+  // The chunk at `start` of `text`.
+  [[gnu::always_inline]] void add(const Scanner& scanner, const char* text, std::size_t start,
+                                  const bytes::Chunk& chunk) {
+    const __m128i v = chunk.vector();
+    const __m128i blank = _mm_set1_epi8(' ');
+    const __m128i blanks = _mm_cmpeq_epi8(v, blank);
+    const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(v, blank), v);
+    otherLow = _mm_or_si128(otherLow, _mm_andnot_si128(blanks, low));
+    const __m128i blanksBefore =
+        start == 0 ? _mm_slli_si128(blanks, 1)
+                   : _mm_cmpeq_epi8(
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + start - 1)), blank);
+    pairs = _mm_or_si128(pairs, _mm_and_si128(blanks, blanksBefore));
+    const std::size_t markCount =
+        kMarks >= 0 ? static_cast<std::size_t>(kMarks) : scanner.markCount_;
+    if (markCount == 0) return;
+    __m128i found = _mm_setzero_si128();
+    for (std::size_t i = 0; i < markCount; ++i)
+      found = _mm_or_si128(found, _mm_cmpeq_epi8(v, _mm_load_si128(reinterpret_cast<const __m128i*>(
+                                                        scanner.attentionVectors_[i].data()))));
+    const __m128i gaps = _mm_or_si128(blanks, _mm_cmpeq_epi8(v, _mm_set1_epi8('.')));
+    const __m128i last = _mm_slli_si128(_mm_set1_epi8(-1), 15);
+    marks = _mm_or_si128(marks, _mm_and_si128(found, _mm_or_si128(_mm_srli_si128(gaps, 1), last)));
+  }
+  bool singleBlanks() const { return bytes::VectorChunk::mask(_mm_or_si128(otherLow, pairs)) == 0; }
+  bool marksFound() const { return bytes::VectorChunk::mask(marks) != 0; }
+};
+#else
+template <int kAttention, int kMarks>
+[[gnu::always_inline]] inline Scanner::ChunkBits Scanner::chunkBits(const bytes::Chunk& chunk) const {
+  ChunkBits m;
+  m.blanks = chunk.equal(' ');
+  m.dots = chunk.equal('.');
+  bytes::Mask plain = chunk.inRange('0', '9') | chunk.inRange('A', 'Z') | chunk.inRange('a', 'z') |
+                      chunk.equal('+') | chunk.equal('#') | m.dots;
+  for (std::size_t i = 0; i < attentionCount_; ++i) plain &= ~chunk.equal(attentionChars_[i]);
+  m.odd = everyToken_ ? 0xFFFF : plain ^ 0xFFFF;
+  m.otherLow = chunk.atMost20() & ~m.blanks;
+  m.marks = 0;
+  const std::size_t markCount = kMarks >= 0 ? static_cast<std::size_t>(kMarks) : markCount_;
+  for (std::size_t i = 0; i < markCount; ++i) m.marks |= chunk.equal(attentionChars_[i]);
+  return m;
+}
+
+template <int kMarks>
+struct Scanner::Spacing {
+  bytes::Mask otherLow = 0;
+  bytes::Mask pairs = 0;
+  bytes::Mask marks = 0;
+  void add(const Scanner& scanner, const char* text, std::size_t start, const bytes::Chunk& chunk) {
+    const bytes::Mask blanks = chunk.equal(' ');
+    otherLow |= chunk.atMost20() & ~blanks;
+    const bytes::Mask before = start == 0 ? 0 : text[start - 1] == ' ' ? 1 : 0;
+    pairs |= blanks & ((blanks << 1) | before);
+    const std::size_t markCount =
+        kMarks >= 0 ? static_cast<std::size_t>(kMarks) : scanner.markCount_;
+    bytes::Mask found = 0;
+    for (std::size_t i = 0; i < markCount; ++i) found |= chunk.equal(scanner.attentionChars_[i]);
+    marks |= found & (((blanks | chunk.equal('.')) >> 1) | 0x8000);
+  }
+  bool singleBlanks() const { return (otherLow | pairs) == 0; }
+  bool marksFound() const { return marks != 0; }
+};
+#endif
+
+template <int kAttention, int kMarks>
+void Scanner::readBlocks(std::string_view line) {
+  chars_.line_ = line;
+  chars_.full_ = true;
+  const std::size_t size = line.size();
+  const std::size_t count = (size + 63) / 64;
+  if (chars_.capacity_ < count) {
+    chars_.blocks_.resize(count);
+    chars_.capacity_ = count;
+  }
+  CharBlock* out = chars_.blocks_.data();
+  // The spacing and the marks, from the masks of each block.
+  std::uint64_t odd = 0;
+  std::uint64_t marksBeforeGap = 0;
+  std::uint64_t blankBefore = 0;
+  const char* text = line.data();
+  for (std::size_t at = 0; at < size; at += 64) {
+    std::uint64_t blanks = 0, dots = 0, oddChars = 0, otherLow = 0, marks = 0;
+    bytes::eachChunk(text, size, at,
+                     [&](const bytes::Chunk& chunk, unsigned drop, unsigned shift)
+                         __attribute__((always_inline)) {
+                           const ChunkBits m = chunkBits<kAttention, kMarks>(chunk);
+                           const auto place = [drop, shift](bytes::Mask mask) {
+                             return std::uint64_t{mask >> drop} << shift;
+                           };
+                           blanks |= place(m.blanks);
+                           dots |= place(m.dots);
+                           oddChars |= place(m.odd);
+                           otherLow |= place(m.otherLow);
+                           if (kMarks != 0) marks |= place(m.marks);
+                         });
+    odd |= otherLow | (blanks & ((blanks << 1) | blankBefore));
+    blankBefore = blanks >> 63;
+    // A mark in the last place of a block is counted whatever follows.
+    if (kMarks != 0)
+      marksBeforeGap |= marks & ((blanks >> 1) | (dots >> 1) | (std::uint64_t{1} << 63));
+    std::uint64_t otherSeparators = 0;
+    if (otherLow != 0) {
+      bytes::eachChunk(text, size, at,
+                       [&](const bytes::Chunk& chunk, unsigned drop, unsigned shift) {
+                         const bytes::Mask hits = chunk.equal('\t') | chunk.equal('\n') |
+                                                  chunk.equal('\f') | chunk.equal('\r');
+                         otherSeparators |= std::uint64_t{hits >> drop} << shift;
+                       });
+    }
+    *out++ = CharBlock{blanks, otherSeparators, dots, oddChars};
+  }
+  noteSpacing(odd == 0, marksBeforeGap != 0);
+}
+
+inline void Scanner::noteSpacing(bool singleBlanks, bool marksFound) {
+  const std::string_view line = chars_.line_;
+  chars_.singleBlanks_ = singleBlanks;
+  chars_.markBeforeGap_ =
+      marksFound ||
+      (markCount_ != 0 && !line.empty() && glyphMark_[static_cast<unsigned char>(line.back())] &&
+       line.back() != '!' && line.back() != '?');
+}
+
+inline const LineChars& Scanner::read(std::string_view line) {
+  readLine(line);
+  return chars_;
+}
+
+inline const LineChars& Scanner::readSpacing(std::string_view line) {
+  if (markCount_ == 0)
+    readSpacingOnly<0>(line);
+  else if (markCount_ == 1)
+    readSpacingOnly<1>(line);
+  else
+    readSpacingOnly<-1>(line);
+  return chars_;
+}
+
+template <int kMarks>
+void Scanner::readSpacingOnly(std::string_view line) {
+  chars_.line_ = line;
+  chars_.full_ = false;
+  const char* text = line.data();
+  const std::size_t size = line.size();
+  Spacing<kMarks> spacing;
+  std::size_t at = 0;
+  for (; at + 16 <= size; at += 16) spacing.add(*this, text, at, bytes::Chunk(text + at, 16));
+  if (at < size) {
+    if (size >= 16)
+      spacing.add(*this, text, size - 16, bytes::Chunk(text + size - 16, 16));
+    else
+      spacing.add(*this, text, 0, bytes::Chunk(text, size));
+  }
+  noteSpacing(spacing.singleBlanks(), spacing.marksFound());
+}
+
+#if defined(__SSE2__)
+inline Scanner::Brackets Scanner::brackets(std::size_t k) const {
+  Brackets found{0, 0};
+  bytes::eachChunk(chars_.line_.data(), chars_.line_.size(), 64 * k,
+                   [&](const bytes::Chunk& chunk, unsigned drop, unsigned shift) {
+                     const __m128i v = chunk.vector();
+                     const auto equal = [v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+                     const auto place = [drop, shift](__m128i hits) {
+                       return std::uint64_t{bytes::VectorChunk::mask(hits) >> drop} << shift;
+                     };
+                     found.opening |= place(_mm_or_si128(equal('{'), equal('(')));
+                     found.closing |= place(_mm_or_si128(equal('}'), equal(')')));
+                   });
+  return found;
 }
 #else
-inline Scanner::ChunkMasks Scanner::chunkMasks(const bytes::Chunk& chunk) const {
-  const bytes::Mask low = chunk.atMost20();
-  bytes::Mask separators = chunk.equal(' ');
-  if (low != separators)
-    separators |= chunk.equal('\t') | chunk.equal('\n') | chunk.equal('\f') | chunk.equal('\r');
-  bytes::Mask plain = chunk.inRange('0', '9') | chunk.inRange('A', 'Z') | chunk.inRange('a', 'z') |
-                      chunk.equal('+') | chunk.equal('#') | chunk.equal('.');
-  for (std::size_t i = 0; i < attentionCount_; ++i) plain &= ~chunk.equal(attentionChars_[i]);
-  if (everyToken_) plain = 0;
-  return ChunkMasks{separators,
-                    chunk.equal('.'),
-                    chunk.equal('{') | chunk.equal('}') | chunk.inRange('(', ')'),
-                    plain,
-                    chunk.equal('+'),
-                    chunk.equal('$')};
+inline Scanner::Brackets Scanner::brackets(std::size_t k) const {
+  Brackets found{0, 0};
+  bytes::eachChunk(chars_.line_.data(), chars_.line_.size(), 64 * k,
+                   [&](const bytes::Chunk& chunk, unsigned drop, unsigned shift) {
+                     found.opening |= std::uint64_t{(chunk.equal('{') | chunk.equal('(')) >> drop}
+                                      << shift;
+                     found.closing |= std::uint64_t{(chunk.equal('}') | chunk.equal(')')) >> drop}
+                                      << shift;
+                   });
+  return found;
 }
 #endif
 
-// A token needs a closer look when it holds a bracket, which may open or
-// close a comment or a variation. Outside them, a token that begins with
-// "$" is a NAG; any other may come out as anything but itself when it
-// holds a character other than a letter, a digit, "+", "#" and "." (or
-// one of the user's glyph marks and further annotation characters), when
-// it is one character long, or when it begins with "+". One "." splits
-// off its move number at most; more may be an ellipsis. Every other token
-// is a move candidate left as it is, and no result token.
-inline Scanner::Flags Scanner::flags(std::string_view text, std::size_t at,
-                                     bool separatorBefore) const {
-  constexpr std::size_t kChunk = bytes::Chunk::kSize;
-  const char* base = text.data();
-  const std::size_t size = text.size();
-  const std::size_t n = size - at < kBlock ? size - at : kBlock;
-  std::uint64_t separators = 0, dots = 0, brackets = 0, plain = 0, plus = 0, dollar = 0;
-  const auto add = [&](const char* from, std::size_t length, int offset) {
-    const ChunkMasks m = chunkMasks(bytes::Chunk(from, length));
-    const auto place = [offset](bytes::Mask mask) {
-      return offset >= 0 ? std::uint64_t{mask} << offset : std::uint64_t{mask} >> -offset;
-    };
-    separators |= place(m.separators);
-    dots |= place(m.dots);
-    brackets |= place(m.brackets);
-    plain |= place(m.plain);
-    plus |= place(m.plus);
-    dollar |= place(m.dollar);
-  };
-  std::size_t k = 0;
-  if (n == kBlock) {
-    add(base + at, kChunk, 0);
-    add(base + at + kChunk, kChunk, kChunk);
-    add(base + at + 2 * kChunk, kChunk, 2 * kChunk);
-    add(base + at + 3 * kChunk, kChunk, 3 * kChunk);
-    k = n;
-  }
-  for (; k + kChunk <= n; k += kChunk) add(base + at + k, kChunk, static_cast<int>(k));
-  if (k < n) {
-    // The last characters, read with those before them when the text is
-    // long enough; the characters read twice give the same flags.
-    if (size >= kChunk)
-      add(base + size - kChunk, kChunk, static_cast<int>(size - kChunk) - static_cast<int>(at));
-    else
-      add(base + at + k, n - k, static_cast<int>(k));
-  }
-  const std::uint64_t valid = n == kBlock ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
-  separators &= valid;
-  const std::uint64_t chars = ~separators & valid;
-  // The character after the block ends its last token when it is a separator.
-  const bool separatorAfter =
-      at + kBlock >= size || isSeparator(static_cast<unsigned char>(base[at + kBlock]));
-  const std::uint64_t last = separatorAfter ? std::uint64_t{1} << (n - 1) : 0;
-  const std::uint64_t ends = chars & ((separators >> 1) | last);
-  const std::uint64_t starts = chars & ((separators << 1) | (separatorBefore ? 1 : 0));
-  const std::uint64_t attention = (chars & ~plain) | (plus & starts) | (starts & ends);
-  return Flags{separators, chars, ends, dots & chars, brackets & chars, attention, dollar & starts};
-}
-
-// The tokens are found 64 characters at a time. A token that needs no
-// closer look is skipped inside a comment or a variation, and outside
-// them handed on as it is, or counted. When counting, the tokens of a
-// block that need a closer look are found all at once, and the plain
-// tokens between them counted together.
+// The tokens are found 64 characters at a time. Outside comments and
+// variations, a token that needs no closer look (only plain characters,
+// at most one ".", longer than one character) is handed on as it is, or
+// counted; inside them only a token with a bracket at an edge is looked
+// at. When counting, the plain tokens between two that need a look are
+// counted together.
 template <bool kCount, class OnCount, class OnAnswer>
-void Scanner::walk(std::string_view text, OnCount&& onCount, OnAnswer&& onAnswer) {
-  const char* base = text.data();
-  const std::size_t size = text.size();
-  MoveCount count;
-  bool settled = false;   // the state is up to date for tokens without brackets
-  bool outside = false;   // and they lie outside comments and variations
-  // The token being read: where it starts, and what it held in the blocks
-  // before.
-  std::size_t start = 0;
-  bool bracketBefore = false;
-  bool attentionBefore = false;
-  bool nagBefore = false;
-  std::int64_t dotsBefore = 0;
-  bool separatorBefore = true;
-  const auto settle = [&] {
-    if (settled) return;
-    clearClosed();
-    settled = true;
-    outside = !inside();
+void Scanner::walk(std::size_t from, OnCount&& onCount, OnAnswer&& onAnswer) {
+  const char* base = chars_.line_.data();
+  const std::size_t size = chars_.line_.size();
+  const std::size_t count = chars_.blockCount();
+  const CharBlock* blocks = chars_.blocks_.data();
+  MoveCount counted;
+  const auto flush = [&] {
+    if constexpr (kCount) {
+      if (counted.moves != 0) {
+        onCount(std::as_const(counted));
+        counted = MoveCount{};
+      }
+    }
   };
-  for (std::size_t at = 0; at < size; at += kBlock) {
-    const Flags f = flags(text, at, separatorBefore);
-    // The token that ends at `end`, with what it holds.
-    const auto one = [&](std::uint64_t end) {
-      const std::uint64_t endsBelow = f.ends & (end - 1);
-      const bool carried = endsBelow == 0;  // it may have begun in a block before
+  bool settled = false;  // the state is up to date for tokens without brackets
+  bool outside = false;  // and they lie outside comments and variations
+  // The token that runs on from the blocks before: where it starts and
+  // what it holds.
+  std::size_t carryStart = 0;
+  bool carrySpecial = false;
+  std::int64_t carryDots = 0;
+  bool separatorBefore = true;
+  for (std::size_t k = from / 64; k < count; ++k) {
+    const CharBlock& b = blocks[k];
+    const std::size_t at = 64 * k;
+    std::uint64_t separators = b.blanks | b.otherSeparators;
+    if (size - at < 64) separators |= ~std::uint64_t{0} << (size - at);
+    if (at < from) separators |= (std::uint64_t{1} << (from - at)) - 1;
+    const std::uint64_t chars = ~separators;
+    const bool separatorAfter =
+        k + 1 == count || ((blocks[k + 1].blanks | blocks[k + 1].otherSeparators) & 1) != 0;
+    const std::uint64_t ends = chars & ((separators >> 1) | (std::uint64_t{separatorAfter} << 63));
+    const std::uint64_t starts = chars & ((separators << 1) | std::uint64_t{separatorBefore});
+    const std::uint64_t inner = chars & ~ends;
+    const std::uint64_t dots = b.dots & chars;
+    // The second and later dots of a token: the carry of the addition runs
+    // from each dot to its token's end, and stops at a dot after it.
+    const std::uint64_t repeatedDots = dots & (chars + dots);
+    const std::uint64_t special = ((b.odd | repeatedDots) & chars) | (starts & ends);
+    // The ends of the tokens that hold a special character: the carry of
+    // an addition runs from such a character to its token's end.
+    std::uint64_t specialEnds = (((inner + (special & inner)) & ~inner) | special) & ends;
+    const bool continued = !separatorBefore && (chars & 1) != 0;
+    const std::uint64_t firstEnd = continued ? ends & (~ends + 1) : 0;
+    if (firstEnd != 0 &&
+        (carrySpecial || carryDots + bytes::fewBits(dots & (firstEnd | (firstEnd - 1))) > 1))
+      specialEnds |= firstEnd;
+    // The ends of the tokens with a bracket at an edge, found once the
+    // block is met inside a comment or a variation.
+    bool edgesFound = false;
+    std::uint64_t edgeEnds = 0;
+    const auto findEdges = [&] {
+      edgesFound = true;
+      const Brackets found = brackets(k);
+      const std::uint64_t opening = found.opening & starts;
+      edgeEnds = (((inner + (opening & inner)) & ~inner) | opening | found.closing) & ends;
+      if (firstEnd != 0 && (base[carryStart] == '{' || base[carryStart] == '(')) edgeEnds |= firstEnd;
+    };
+    std::uint64_t pending = 0;  // plain moves counted in this block
+    std::uint64_t done = 0;     // the characters dealt with
+    if (kCount && settled && outside && specialEnds == 0) {
+      // Nothing but plain tokens outside comments and variations.
+      pending = ends;
+    } else {
+    for (;;) {
+      if (!settled) {
+        clearClosed();
+        settled = true;
+        outside = !inside();
+      }
+      if (!outside && !edgesFound) findEdges();
+      const std::uint64_t look = (outside ? (kCount ? specialEnds : ends) : edgeEnds) & ~done;
+      if (look == 0) {
+        if (kCount && outside) pending |= ends & ~done;
+        break;
+      }
+      const std::uint64_t end = look & (~look + 1);
+      if (kCount && outside) pending |= ends & ~done & (end - 1);
+      done = end | (end - 1);
+      const std::uint64_t before = separators & (end - 1);
+      const std::size_t start = before != 0
+                                    ? at + static_cast<std::size_t>(64 - std::countl_zero(before))
+                                : continued ? carryStart
+                                            : at;
+      const std::string_view token(base + start,
+                                   at + static_cast<std::size_t>(std::countr_zero(end)) + 1 - start);
+      // The token's characters in this block.
       const std::uint64_t mine =
-          carried ? end | (end - 1)
-                  : (end | (end - 1)) & ~(~std::uint64_t{0} >> std::countl_zero(endsBelow));
-      const bool bracket = (carried && bracketBefore) || (f.brackets & mine) != 0;
-      const bool nag = (carried && nagBefore) || (f.nags & mine) != 0;
-      const bool attention = (carried && attentionBefore) || (f.attention & mine) != 0;
-      const std::int64_t dots = (carried ? dotsBefore : 0) + bytes::fewBits(f.dots & mine);
-      if (!bracket) {
-        settle();
-        if (!outside || nag) return;
-        if (kCount && !attention && dots <= 1) {
-          ++count.moves;
-          count.numbered += (f.dots & end) != 0;
-          return;
+          done & (before != 0 ? ~(~std::uint64_t{0} >> std::countl_zero(before)) : ~std::uint64_t{0});
+      if (!kCount && (specialEnds & end) == 0) {
+        // Plain: a move as it is, unless a "." before its end splits off
+        // a move number.
+        if ((dots & mine & ~end) == 0 && (before != 0 || !continued || carryDots == 0)) {
+          onAnswer(Scanned{Scanned::Move, token, {}});
+          continue;
         }
       }
-      const std::uint64_t separators = f.separators & mine;
-      const std::size_t from =
-          separators != 0 ? at + static_cast<std::size_t>(64 - std::countl_zero(separators))
-                          : start;
-      const std::size_t to = at + static_cast<std::size_t>(std::countr_zero(end)) + 1;
-      const std::string_view token(base + from, to - from);
-      if (!bracket && !attention && (dots == 0 || (dots == 1 && (f.dots & end) != 0))) {
-        onAnswer(Scanned{Scanned::Move, token, {}});
-        return;
-      }
-      if constexpr (kCount) {
-        if (count.moves != 0 || count.numbered != 0) {
-          onCount(std::as_const(count));
-          count = MoveCount{};
-        }
-      }
-      if (bracket) {
+      const char head = token.front();
+      const char tail = token.back();
+      if (head == '{' || head == '(' || tail == '}' || tail == ')') {
         settled = false;
         enter(token);
-        if (inside()) return;
+        if (inside()) continue;
+      } else if (!outside) {
+        continue;
+      } else if (kCount && (dots & mine) == 0 && (before != 0 || !continued || carryDots == 0)) {
+        const Settled answer = settle(token);
+        if (answer == Settled::Move) pending |= end;
+        if (answer != Settled::Look) continue;
       }
-      const Scanned scanned = classify(token, false);
+      if constexpr (kCount) {
+        if (pending != 0) {
+          counted.moves += bytes::count(pending & ~dots);
+          pending = 0;
+        }
+      }
+      flush();
+      const Scanned scanned = classifyMove(token);
       if (scanned.kind != Scanned::Skip) onAnswer(scanned);
-    };
+    }
+    }
     if constexpr (kCount) {
-      // The ends of the tokens that hold a character needing a look: the
-      // carry of an addition runs from such a character to its token's end.
-      const std::uint64_t inner = f.chars & ~f.ends;
-      const std::uint64_t repeatedDots = f.dots & (f.chars + f.dots);
-      const std::uint64_t special = f.attention | f.nags | f.brackets | repeatedDots;
-      std::uint64_t specialEnds = (((inner + (special & inner)) & ~inner) | special) & f.ends;
-      if (f.ends != 0) {
-        const std::uint64_t first = f.ends & (~f.ends + 1);
-        if (bracketBefore || attentionBefore || nagBefore ||
-            dotsBefore + bytes::fewBits(f.dots & (first | (first - 1))) > 1)
-          specialEnds |= first;
+      if (pending != 0) {
+        counted.moves += bytes::count(pending & ~dots);
       }
-      const auto plain = [&](std::uint64_t ends) {
-        if (ends == 0) return;
-        settle();
-        if (!outside) return;
-        count.moves += bytes::count(ends);
-        count.numbered += bytes::count(ends & f.dots);
-      };
-      const std::uint64_t plainEnds = f.ends & ~specialEnds;
-      std::uint64_t done = 0;
-      for (std::uint64_t ends = specialEnds; ends != 0; ends &= ends - 1) {
-        const std::uint64_t end = ends & (~ends + 1);
-        plain(plainEnds & (end - 1) & ~done);
-        one(end);
-        done = end | (end - 1);
+    }
+    // The token that runs on into the next block.
+    if ((chars >> 63) != 0 && (ends >> 63) == 0) {
+      if (continued && ends == 0) {
+        carrySpecial = carrySpecial || special != 0;
+        carryDots += bytes::fewBits(dots);
+      } else {
+        const int last = separators == 0 ? -1 : 63 - std::countl_zero(separators);
+        const std::uint64_t rest = ~std::uint64_t{0} << (last + 1);
+        carryStart = at + static_cast<std::size_t>(last + 1);
+        carrySpecial = (special & rest) != 0;
+        carryDots = bytes::fewBits(dots & rest);
       }
-      plain(plainEnds & ~done);
-    } else {
-      for (std::uint64_t ends = f.ends; ends != 0; ends &= ends - 1) one(ends & (~ends + 1));
     }
-    if (f.ends != 0) {
-      const int highest = 63 - std::countl_zero(f.ends);
-      const std::uint64_t rest = highest == 63 ? 0 : ~((std::uint64_t{2} << highest) - 1);
-      bracketBefore = (f.brackets & rest) != 0;
-      attentionBefore = (f.attention & rest) != 0;
-      nagBefore = (f.nags & rest) != 0;
-      dotsBefore = bytes::fewBits(f.dots & rest);
-    } else {
-      bracketBefore = bracketBefore || f.brackets != 0;
-      attentionBefore = attentionBefore || f.attention != 0;
-      nagBefore = nagBefore || f.nags != 0;
-      dotsBefore += bytes::fewBits(f.dots);
-    }
-    if (f.separators != 0)
-      start = at + static_cast<std::size_t>(64 - std::countl_zero(f.separators));
-    separatorBefore = (f.separators >> 63) != 0;
+    separatorBefore = (separators >> 63) != 0;
   }
-  if constexpr (kCount) {
-    if (count.moves != 0 || count.numbered != 0) onCount(std::as_const(count));
-  }
+  flush();
 }
 
 }  // namespace frame

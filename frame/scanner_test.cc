@@ -238,6 +238,13 @@ void checkAgainstOneByOne(const ScannerSwitches& switches, const std::string& op
     EXPECT_EQ(probe(handing), expectedState);
   }
 
+  // The counting scan: each count stands for that many of the answers
+  // that count as moves, each answer handed on is the next answer; the
+  // answers that are no moves (results, move numbers) may be passed over.
+  const auto isMove = [](const Scanned& s) {
+    return s.kind == Scanned::Move && s.move.back() != '.' && !isResultToken(s.move);
+  };
+  const auto passable = [&](const Scanned& s) { return s.kind == Scanned::Move && !isMove(s); };
   Scanner counting(switches);
   oneByOne(counting, opening);
   std::size_t next = 0;  // in expected.answers
@@ -247,17 +254,16 @@ void checkAgainstOneByOne(const ScannerSwitches& switches, const std::string& op
         text,
         [&](const Scanner::MoveCount& c) {
           ASSERT_GT(c.moves, 0);
-          std::int64_t numbered = 0;
           for (std::int64_t k = 0; k < c.moves; ++k, ++next) {
+            while (next < expected.answers.size() && passable(expected.answers[next])) ++next;
             ASSERT_LT(next, expected.answers.size());
-            const Scanned& s = expected.answers[next];
-            ASSERT_EQ(s.kind, Scanned::Move);
-            EXPECT_FALSE(isResultToken(s.move));
-            if (s.move.back() == '.') ++numbered;
+            EXPECT_TRUE(isMove(expected.answers[next])) << next;
           }
-          EXPECT_EQ(c.numbered, numbered);
         },
         [&](const Scanned& s) {
+          while (next < expected.answers.size() && !same(s, expected.answers[next]) &&
+                 passable(expected.answers[next]))
+            ++next;
           ASSERT_LT(next, expected.answers.size());
           EXPECT_TRUE(same(s, expected.answers[next])) << next;
           ++next;
@@ -266,9 +272,48 @@ void checkAgainstOneByOne(const ScannerSwitches& switches, const std::string& op
     failed = true;
   }
   ASSERT_EQ(failed, expected.failed);
+  while (next < expected.answers.size() && passable(expected.answers[next])) ++next;
   EXPECT_EQ(next, expected.answers.size());
   if (!expected.failed) {
     EXPECT_EQ(probe(counting), expectedState);
+  }
+
+  // countLine() on the same text after a first token of its line, read
+  // in full or for its separators only, counts and hands on the same, in
+  // the same order.
+  const auto events = [&](Scanner& scanner, const auto& count) {
+    std::vector<std::string> got;
+    try {
+      count([&](const Scanner::MoveCount& c) {
+        got.push_back("count " + std::to_string(c.moves));
+      }, [&](const Scanned& s) {
+        got.push_back("answer " + std::to_string(s.kind) + " " + std::string(s.move) + " " +
+                      std::string(s.number));
+      });
+    } catch (const ToolFailure&) {
+      got.emplace_back("failed");
+    }
+    got.push_back(expected.failed ? "" : ::testing::PrintToString(probe(scanner)));
+    return got;
+  };
+  Scanner whole(switches);
+  oneByOne(whole, opening);
+  const std::vector<std::string> wholeEvents = events(whole, [&](auto onCount, auto onAnswer) {
+    whole.countTokens(text, onCount, onAnswer);
+  });
+  const std::string line = "[x " + text;
+  for (const bool full : {true, false}) {
+    Scanner lined(switches);
+    oneByOne(lined, opening);
+    if (full)
+      lined.read(line);
+    else
+      lined.readSpacing(line);
+    EXPECT_EQ(events(lined, [&](auto onCount, auto onAnswer) {
+                lined.countLine(2, onCount, onAnswer);
+              }),
+              wholeEvents)
+        << full;
   }
 }
 
@@ -317,6 +362,37 @@ TEST(Scanner, FurtherAnnotationsThatLookLikeMovesAreStillFound) {
   checkAgainstOneByOne(switches, "", "e4 e.p ab abc ab x.y.z e4 12.e.p a.b");
   Scanner scanner(switches);
   EXPECT_EQ(run(scanner, {"e4 e.p ab abc"}), Got({"e4", "abc"}));
+}
+
+// The line's spacing and marks as read() and readSpacing() tell them,
+// against a look at each character.
+TEST(Scanner, ReadTellsSpacingAndMarksBeforeGaps) {
+  std::mt19937 random(99);
+  static constexpr std::string_view kCharacters = "ab p.p  \tx\x01";
+  for (int round = 0; round < 3000; ++round) {
+    std::string line;
+    const std::size_t size = random() % 140;
+    for (std::size_t i = 0; i < size; ++i)
+      line.push_back(random() % 3 == 0 ? kCharacters[random() % kCharacters.size()] : 'e');
+    bool single = true;
+    bool markBeforeGap = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      const auto c = static_cast<unsigned char>(line[i]);
+      if (c <= 0x20 && (c != ' ' || (i > 0 && line[i - 1] == ' '))) single = false;
+      if (c == 'p' && (i + 1 == line.size() || line[i + 1] == ' ' || line[i + 1] == '.'))
+        markBeforeGap = true;
+    }
+    for (const bool full : {true, false}) {
+      Scanner scanner(plySwitches());
+      const LineChars& chars = full ? scanner.read(line) : scanner.readSpacing(line);
+      ASSERT_EQ(chars.singleBlanks(), single) << '"' << line << '"';
+      if (markBeforeGap) {
+        ASSERT_TRUE(chars.markBeforeGap()) << '"' << line << '"';
+      }
+    }
+    Scanner plain;
+    ASSERT_FALSE(plain.read(line).markBeforeGap());
+  }
 }
 
 TEST(Scanner, WordChunkAgreesWithChunk) {

@@ -43,37 +43,20 @@ bool endsEnPassantMark(std::string_view line, std::size_t at) {
   return token == "ep" || hasEnPassantEnding(token);
 }
 
+// Whether a trimmed line with one blank between each two tokens holds an
+// en passant mark.
+[[gnu::noinline]] bool hasEnPassantMark(std::string_view line) {
+  for (std::size_t at = line.find('p'); at != std::string_view::npos; at = line.find('p', at + 1))
+    if (endsEnPassantMark(line, at)) return true;
+  return false;
+}
+
 // Whether the rebuild leaves a trimmed line as it is: one blank between
 // each two tokens, no other character up to 0x20 and no en passant mark.
-// Sixteen characters at a time (the last sixteen for the rest of a long
-// line); only a "p" needs a closer look.
-bool isRebuilt(std::string_view line) {
-  using frame::bytes::Chunk;
-  using frame::bytes::Mask;
-  constexpr std::size_t kSize = Chunk::kSize;
-  const std::size_t size = line.size();
-  Mask odd = 0;  // a character up to 0x20 that is no lone blank
-  Mask p = 0;
-  const auto check = [&](std::size_t at, std::size_t n) {
-    const Chunk chunk(line.data() + at, n);
-    const Mask blanks = chunk.equal(' ');
-    const Mask blankBefore = at > 0 && line[at - 1] == ' ' ? 1 : 0;
-    odd |= (chunk.atMost20() ^ blanks) | (blanks & ((blanks << 1) | blankBefore));
-    p |= chunk.equal('p');
-  };
-  std::size_t at = 0;
-  for (; at + kSize <= size; at += kSize) check(at, kSize);
-  if (at < size) {
-    if (size >= kSize)
-      check(size - kSize, kSize);
-    else
-      check(at, size - at);
-  }
-  if (odd != 0) return false;
-  if (p == 0) return true;
-  for (std::size_t i = line.find('p'); i != std::string_view::npos; i = line.find('p', i + 1))
-    if (endsEnPassantMark(line, i)) return false;
-  return true;
+// The scanner, whose only further glyph mark here is "p", tells whether
+// a "p" may stand at a token's end or before a ".".
+bool isRebuilt(const frame::LineChars& chars) {
+  return chars.singleBlanks() && (!chars.markBeforeGap() || !hasEnPassantMark(chars.line()));
 }
 
 class HalfMoveTally : public frame::GameHandler {
@@ -84,7 +67,15 @@ class HalfMoveTally : public frame::GameHandler {
   // Every line, tag lines and comments included, is rebuilt before it is
   // counted and loses its utf-8 marker.
   std::string_view rewrite(std::string_view trimmed) override {
-    if (isRebuilt(trimmed)) return trimmed;
+    // The further tokens of a tag line, or of any line once the game has a
+    // PlyCount line, are not scanned: the line's spacing will do.
+    const bool scanned = !hasPlyTag_ && !(!trimmed.empty() && trimmed.front() == '[');
+    if (isRebuilt(scanned ? scanner_.read(trimmed) : scanner_.readSpacing(trimmed))) return trimmed;
+    return rebuild(trimmed);
+  }
+
+  // The line's tokens joined by one blank, without en passant marks.
+  [[gnu::noinline]] std::string_view rebuild(std::string_view trimmed) {
     rebuilt_.clear();
     frame::Tokens tokens(trimmed);
     std::string_view token;
@@ -107,6 +98,8 @@ class HalfMoveTally : public frame::GameHandler {
       tagSection_ = false;
       return;
     }
+    // A first token that is no tag key is scanned like the others.
+    if (first.front() != '[' && !hasPlyTag_) return countMoves(line, 0);
     const std::string_view rest = line.substr(
         static_cast<std::size_t>(first.data() + first.size() - line.data()));
     scanner_.enter(first);
@@ -119,11 +112,7 @@ class HalfMoveTally : public frame::GameHandler {
     if (scanned.kind == frame::Scanned::Move) countPly(scanned.move);
     // Once the game has a PlyCount line only first tokens are looked at.
     if (hasPlyTag_) return;
-    scanner_.countTokens(
-        rest, [this](const frame::Scanner::MoveCount& c) { countPlies(c.moves - c.numbered); },
-        [this](const frame::Scanned& s) {
-          if (s.kind == frame::Scanned::Move) countPly(s.move);
-        });
+    countMoves(line, line.size() - rest.size());
   }
 
   void endGame(frame::GameBuffer& lines, std::size_t n, bool preamble) override {
@@ -189,6 +178,19 @@ class HalfMoveTally : public frame::GameHandler {
     whitePlies_ = blackPlies_ = 0;
     plyTagSlot_ = kNoSlot;
     scanner_.startGame();
+  }
+
+  // The plies of the tokens of a stored line from `from` on. The line was
+  // read by rewrite() unless it changed since (a rebuilt line, a utf-8
+  // marker cut).
+  void countMoves(std::string_view line, std::size_t from) {
+    const std::string_view read = scanner_.lineRead().line();
+    if (read.data() != line.data() || read.size() != line.size()) scanner_.read(line);
+    scanner_.countLine(
+        from, [this](const frame::Scanner::MoveCount& c) { countPlies(c.moves); },
+        [this](const frame::Scanned& s) {
+          if (s.kind == frame::Scanned::Move) countPly(s.move);
+        });
   }
 
   // A FEN with Black to move (its third token): the next ply is Black's.
