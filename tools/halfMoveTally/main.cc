@@ -59,7 +59,7 @@ bool isRebuilt(const frame::LineChars& chars) {
   return chars.singleBlanks() && (!chars.markBeforeGap() || !hasEnPassantMark(chars.line()));
 }
 
-class HalfMoveTally : public frame::GameHandler {
+class HalfMoveTally final : public frame::GameHandler {
  public:
   explicit HalfMoveTally(frame::Output& out)
       : out_(out), scanner_(frame::ScannerSwitches{{"e.p.", "/ep", "ep"}, "p", "/ep", true}) {}
