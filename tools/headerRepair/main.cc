@@ -1,6 +1,9 @@
 // headerRepair: copies a PGN file to out7.pgn, preamble included, repairing
 // faults of form in its lines, and lists every repair in manifest-f with
 // the number of the input line it changed.
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "frame/copy.h"
@@ -34,6 +37,28 @@ std::size_t lastTokenLength(std::string_view text) {
   return text.size() - begin;
 }
 
+// The end of the token that starts at `at`, eight bytes at a time where
+// the words are little-endian.
+const char* tokenEnd(const char* at, const char* end) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighs = 0x8080808080808080;
+    while (end - at >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, at, 8);
+      // Every byte up to 0x20 is flagged, and a few others above the
+      // lowest one: each is looked at.
+      for (std::uint64_t low = (word - kOnes * 0x21) & ~word & kHighs; low != 0; low &= low - 1) {
+        const char* hit = at + (std::countr_zero(low) >> 3);
+        if (frame::isSeparator(static_cast<unsigned char>(*hit))) return hit;
+      }
+      at += 8;
+    }
+  }
+  while (at < end && !frame::isSeparator(static_cast<unsigned char>(*at))) ++at;
+  return at;
+}
+
 // The key of a tag line of this tool: a first token that begins with "["
 // and has a second token after it; empty for any other line. A line never
 // ends with a separator (it is trimmed, and the rules that change its end
@@ -41,11 +66,17 @@ std::size_t lastTokenLength(std::string_view text) {
 // a second one after it.
 std::string_view tagKey(std::string_view line) {
   if (line.empty()) return {};
+  const char* const end = line.data() + line.size();
+  const char* begin = line.data();
   // Only a line whose marker was cut can begin with a separator.
-  if (line[0] != '[' && !frame::isSeparator(static_cast<unsigned char>(line[0]))) return {};
-  const std::string_view key = frame::firstToken(line);
-  if (!frame::isTagKey(key) || key.data() + key.size() == line.data() + line.size()) return {};
-  return key;
+  if (*begin != '[') {
+    if (!frame::isSeparator(static_cast<unsigned char>(*begin))) return {};
+    while (begin < end && frame::isSeparator(static_cast<unsigned char>(*begin))) ++begin;
+    if (begin == end || *begin != '[') return {};
+  }
+  const char* const keyEnd = tokenEnd(begin, end);
+  if (keyEnd == end) return {};
+  return std::string_view(begin, static_cast<std::size_t>(keyEnd - begin));
 }
 
 // Every rule works on the line as the rules before it left it. Positions
@@ -71,16 +102,15 @@ class HeaderRepair : public frame::GameHandler {
   std::string_view onRead(const frame::GameBuffer& lines, std::string_view line) override {
     line_ = line;
     if (marker_) fix("remove utf-8 marker");
-    removeBackslashes();
-    removeSpacesBeforeBracket();
+    // Rules 2 and 3 look for a backslash and a quote, or a blank, before
+    // a bracket at the end.
+    const std::size_t n = line_.size();
+    if (n > 2 && line_[n - 1] == ']' &&
+        (line_[n - 2] == ' ' || (line_[n - 2] == '"' && line_[n - 3] == '\\')))
+      repairEnd();
     const std::string_view key = tagKey(line_);
     tagLine_ = !key.empty();
-    if (tagLine_ && !lines.full()) {
-      key_.assign(key);
-      removeSpacesBeforeValue();
-      trimValue();
-      insertNullValue();
-    }
+    if (tagLine_ && !lines.full() && mayRepairTag(key.size())) repairTag(key);
     return line_;
   }
 
@@ -93,14 +123,13 @@ class HeaderRepair : public frame::GameHandler {
   // Black lines, once the line is stored (the last slot of the buffer).
   void onLine(frame::GameBuffer& lines, std::string_view, std::string_view first) override {
     if (!tagLine_) return;
-    if (first == "[SetUp") {
-      removeSetUp(lines);
+    if (first.size() == 6) {
+      if (first == "[SetUp")
+        removeSetUp(lines);
+      else if (first == "[White" || first == "[Black")
+        repairName(lines);
     } else if (first == "[FEN") {
       removeOrMarkFen(lines);
-    } else if (first == "[White" || first == "[Black") {
-      const std::int64_t before = fixCounter;
-      repairName();
-      if (fixCounter != before) lines.set(lines.size() - 1, line_);
     }
   }
 
@@ -114,8 +143,39 @@ class HeaderRepair : public frame::GameHandler {
   std::int64_t fixCounter = 0;
 
  private:
+  // Rules 2 and 3.
+  [[gnu::noinline]] void repairEnd() {
+    removeBackslashes();
+    removeSpacesBeforeBracket();
+  }
+
+  // Whether one of rules 4 to 6 may change a tag line whose key has k
+  // characters, or rule 5 finds the line too short.
+  bool mayRepairTag(std::size_t k) const {
+    const std::size_t n = line_.size();
+    const char* const at = line_.data();
+    if (n > k + 1 && at[k] == ' ' && at[k + 1] == ' ') return true;
+    if (n < 2 || at[n - 2] != '"' || at[n - 1] != ']') return false;
+    if (k + 4 >= n) return true;  // too short, or an empty value
+    return frame::isTrimmed(static_cast<unsigned char>(at[k + 2])) ||
+           frame::isTrimmed(static_cast<unsigned char>(at[n - 3]));
+  }
+
+  // Rules 4 to 6.
+  [[gnu::noinline]] void repairTag(std::string_view key) {
+    // The key stays where it is while the line is rebuilt, unless it
+    // already lies in the text the rules rebuild.
+    key_ = key;
+    if (line_.data() == work_.data()) key_ = keyCopy_.assign(key);
+    removeSpacesBeforeValue();
+    if (line_.ends_with("\"]")) {
+      trimValue();
+      insertNullValue();
+    }
+  }
+
   // One fix line: the number of the input line, "  :  " and the fix text.
-  void fix(std::string_view text) {
+  [[gnu::noinline]] void fix(std::string_view text) {
     entry_.clear();
     frame::appendLineNumber(entry_, frame::current().lineNumber);
     entry_.append("  :  ");
@@ -183,12 +243,14 @@ class HeaderRepair : public frame::GameHandler {
     return line_.substr(begin, line_.size() - 2 - begin);
   }
 
-  // Rule 5: blanks around a quoted value are trimmed and the line rebuilt.
+  // Rule 5: blanks around a quoted value are trimmed and the line rebuilt;
+  // the line ends in a quote and a bracket.
   void trimValue() {
-    if (!line_.ends_with("\"]")) return;
     const std::string_view whole = value();
+    if (whole.empty() || (!frame::isTrimmed(static_cast<unsigned char>(whole.front())) &&
+                          !frame::isTrimmed(static_cast<unsigned char>(whole.back()))))
+      return;
     const std::string_view trimmed = frame::trim(whole);
-    if (trimmed.size() == whole.size()) return;
     scratch_.clear();
     frame::appendCanonicalTag(scratch_, key_, trimmed);
     rebuilt();
@@ -196,9 +258,10 @@ class HeaderRepair : public frame::GameHandler {
   }
 
   // Rule 6: an empty quoted value becomes the key's null value. The value
-  // must really be empty: one that ends in an escaped quote stays.
+  // must really be empty: one that ends in an escaped quote stays. The
+  // line ends in a quote and a bracket.
   void insertNullValue() {
-    if (!line_.ends_with("\"\"]") || !value().empty()) return;
+    if (line_.size() < 3 || line_[line_.size() - 3] != '"' || !value().empty()) return;
     const std::string_view null = key_ == "[Date"     ? frame::kNullDate
                                   : key_ == "[Result" ? frame::kNullResult
                                                       : frame::kNullValue;
@@ -216,7 +279,7 @@ class HeaderRepair : public frame::GameHandler {
 
   // Rule 8: the FEN line of the standard opening position leaves the game;
   // any other gets "[SetUp "1"]" in front of it, silently.
-  void removeOrMarkFen(frame::GameBuffer& lines) {
+  [[gnu::noinline]] void removeOrMarkFen(frame::GameBuffer& lines) {
     if (line_ == frame::kStandardFenLine) {
       lines.popBack();
       fix("remove FEN with standard opening position");
@@ -236,8 +299,15 @@ class HeaderRepair : public frame::GameHandler {
     edited();
   }
 
-  // Rules 9 to 13: the punctuation of a player's name.
-  void repairName() {
+  // Rules 9 to 13: the punctuation of a player's name; a changed line
+  // replaces the stored one.
+  [[gnu::noinline]] void repairName(frame::GameBuffer& lines) {
+    const std::int64_t before = fixCounter;
+    repairPunctuation();
+    if (fixCounter != before) lines.set(lines.size() - 1, line_);
+  }
+
+  void repairPunctuation() {
     if (line_.ends_with(",\"]")) {
       eraseAt(line_.size() - 3);
       fix("remove comma at end of string");
@@ -282,7 +352,8 @@ class HeaderRepair : public frame::GameHandler {
   std::string_view line_;  // the line being repaired: as read, or work_
   std::string work_;       // the line once a rule has changed it
   std::string scratch_;    // a line being rebuilt
-  std::string key_;        // the key of the tag line being repaired
+  std::string_view key_;   // the key of the tag line being repaired
+  std::string keyCopy_;    // the key, when it lies in work_
   std::string entry_;      // a fix line
   bool marker_ = false;    // the line as read began with a utf-8 marker
   bool tagLine_ = false;   // the line is a tag line of two tokens or more
