@@ -1,9 +1,6 @@
 // headerRepair: copies a PGN file to out7.pgn, preamble included, repairing
 // faults of form in its lines, and lists every repair in manifest-f with
 // the number of the input line it changed.
-#include <bit>
-#include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "frame/copy.h"
@@ -37,28 +34,6 @@ std::size_t lastTokenLength(std::string_view text) {
   return text.size() - begin;
 }
 
-// The end of the token that starts at `at`, eight bytes at a time where
-// the words are little-endian.
-const char* tokenEnd(const char* at, const char* end) {
-  if constexpr (std::endian::native == std::endian::little) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    constexpr std::uint64_t kHighs = 0x8080808080808080;
-    while (end - at >= 8) {
-      std::uint64_t word;
-      std::memcpy(&word, at, 8);
-      // Every byte up to 0x20 is flagged, and a few others above the
-      // lowest one: each is looked at.
-      for (std::uint64_t low = (word - kOnes * 0x21) & ~word & kHighs; low != 0; low &= low - 1) {
-        const char* hit = at + (std::countr_zero(low) >> 3);
-        if (frame::isSeparator(static_cast<unsigned char>(*hit))) return hit;
-      }
-      at += 8;
-    }
-  }
-  while (at < end && !frame::isSeparator(static_cast<unsigned char>(*at))) ++at;
-  return at;
-}
-
 // The key of a tag line of this tool: a first token that begins with "["
 // and has a second token after it; empty for any other line. A line never
 // ends with a separator (it is trimmed, and the rules that change its end
@@ -66,17 +41,11 @@ const char* tokenEnd(const char* at, const char* end) {
 // a second one after it.
 std::string_view tagKey(std::string_view line) {
   if (line.empty()) return {};
-  const char* const end = line.data() + line.size();
-  const char* begin = line.data();
   // Only a line whose marker was cut can begin with a separator.
-  if (*begin != '[') {
-    if (!frame::isSeparator(static_cast<unsigned char>(*begin))) return {};
-    while (begin < end && frame::isSeparator(static_cast<unsigned char>(*begin))) ++begin;
-    if (begin == end || *begin != '[') return {};
-  }
-  const char* const keyEnd = tokenEnd(begin, end);
-  if (keyEnd == end) return {};
-  return std::string_view(begin, static_cast<std::size_t>(keyEnd - begin));
+  if (line[0] != '[' && !frame::isSeparator(static_cast<unsigned char>(line[0]))) return {};
+  const std::string_view key = frame::firstToken(line);
+  if (!frame::isTagKey(key) || key.data() + key.size() == line.data() + line.size()) return {};
+  return key;
 }
 
 // Every rule works on the line as the rules before it left it. Positions
