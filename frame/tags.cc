@@ -1,5 +1,7 @@
 #include "tags.h"
 
+#include <cstring>
+
 #include "failure.h"
 #include "text.h"
 
@@ -63,10 +65,17 @@ std::string_view fenValue(std::string_view line) {
 }
 
 void appendCanonicalTag(std::string& out, std::string_view key, std::string_view value) {
-  out.append(key);
-  out.append(" \"");
-  out.append(value);
-  out.append("\"]");
+  const std::size_t at = out.size();
+  out.resize(at + key.size() + value.size() + 4);
+  char* to = out.data() + at;
+  if (!key.empty()) std::memcpy(to, key.data(), key.size());
+  to += key.size();
+  *to++ = ' ';
+  *to++ = '"';
+  if (!value.empty()) std::memcpy(to, value.data(), value.size());
+  to += value.size();
+  *to++ = '"';
+  *to = ']';
 }
 
 std::string canonicalTag(std::string_view key, std::string_view value) {

@@ -31,6 +31,7 @@ std::string_view fenValue(std::string_view line);
 
 // key + " \"" + value + "\"]", the value put in as it is.
 std::string canonicalTag(std::string_view key, std::string_view value);
+// The same appended to `out`; neither text may lie in `out`.
 void appendCanonicalTag(std::string& out, std::string_view key, std::string_view value);
 
 inline constexpr std::string_view kNullDate = "????.??.??";

@@ -57,6 +57,10 @@ TEST(Tags, PlayerAndFenValuesCutByPosition) {
 TEST(Tags, CanonicalLineAndOrder) {
   EXPECT_EQ(canonicalTag("[Date", kNullDate), "[Date \"????.??.??\"]");
   EXPECT_EQ(canonicalTag("[Event", "a\"b"), "[Event \"a\"b\"]");
+  std::string line = "x";
+  appendCanonicalTag(line, "", "");
+  appendCanonicalTag(line, "[Long", std::string(40, 'v'));
+  EXPECT_EQ(line, "x \"\"][Long \"" + std::string(40, 'v') + "\"]");
   EXPECT_EQ(standardPlace("[Event"), 0);
   EXPECT_EQ(standardPlace("[FEN"), 11);
   EXPECT_EQ(standardPlace("[PlyCount"), -1);
