@@ -79,7 +79,8 @@ class HeaderArrange : public frame::CopyHandler {
     return token.size() > 1 && !frame::innerValue(token).empty();
   }
 
-  // The tag line in the last slot goes to its place.
+  // The tag line in the last slot goes to its place. Out of line, as is
+  // copyOut(): the other lines pass by onLine() with a test or two.
   [[gnu::noinline]] void take(frame::GameBuffer& lines, std::string_view line,
                               std::string_view first) {
     const int named = frame::standardPlace(first);

@@ -75,6 +75,7 @@ class HeaderPut : public frame::CopyHandler {
   std::int64_t tagsInserted = 0;
 
  private:
+  // Out of line: most lines pass by onLine() without a value.
   [[gnu::noinline]] void putValue(frame::GameBuffer& lines) {
     std::string_view value;
     if (!values_.nextRaw(value)) return;

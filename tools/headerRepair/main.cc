@@ -51,7 +51,8 @@ std::string_view tagKey(std::string_view line) {
 // Every rule works on the line as the rules before it left it. Positions
 // are counted from the line's first character and k is the length of its
 // key (first token). A line that no rule changes stays where the reader
-// holds it.
+// holds it. The work a rule does once it applies is kept out of line, so
+// that the hooks every line passes through stay small.
 class HeaderRepair : public frame::GameHandler {
  public:
   HeaderRepair(frame::Output& out, frame::Output& manifest) : out_(out), manifest_(manifest) {}
@@ -68,6 +69,10 @@ class HeaderRepair : public frame::GameHandler {
   // token that begins with "[" and a second token) that the buffer has
   // room for: a line that finds it full is not stored and goes no further.
   // None of these rules changes a line's key or takes its second token.
+  //
+  // A game starts only once its "[Event" line is repaired, so rules 4 to 6
+  // run here on the "[Event" lines; the other tag lines are repaired once
+  // they are stored, where their key is known (nothing happens between).
   std::string_view onRead(const frame::GameBuffer& lines, std::string_view line) override {
     line_ = line;
     if (marker_) fix("remove utf-8 marker");
@@ -77,28 +82,51 @@ class HeaderRepair : public frame::GameHandler {
     if (n > 2 && line_[n - 1] == ']' &&
         (line_[n - 2] == ' ' || (line_[n - 2] == '"' && line_[n - 3] == '\\')))
       repairEnd();
-    const std::string_view key = tagKey(line_);
-    tagLine_ = !key.empty();
-    if (tagLine_ && !lines.full() && mayRepairTag(key.size())) repairTag(key);
+    repaired_ = false;
+    if (line_.empty()) return line_;
+    constexpr std::string_view kEvent = "[Event";
+    if (line_[0] == '[') {
+      // A line never ends with a separator: one after the key means a
+      // second token.
+      if (line_.size() <= kEvent.size() || !line_.starts_with(kEvent) ||
+          !frame::isSeparator(static_cast<unsigned char>(line_[kEvent.size()])))
+        return line_;
+      repairRead(lines, line_.substr(0, kEvent.size()));
+    } else if (frame::isSeparator(static_cast<unsigned char>(line_[0]))) {
+      // Only a line whose marker was cut begins with a separator.
+      const std::string_view key = tagKey(line_);
+      if (!key.empty()) repairRead(lines, key);
+    }
     return line_;
   }
 
   // Only a tag line starts a game, so a lone "[Event" does not.
-  bool startsGame(std::string_view, std::string_view first) override {
-    return tagLine_ && first == "[Event";
+  bool startsGame(std::string_view line, std::string_view first) override {
+    return first == "[Event" && first.data() + first.size() != line.data() + line.size();
   }
 
-  // Rules 7 and 8 on the SetUp and FEN lines, 9 to 13 on the White and
-  // Black lines, once the line is stored (the last slot of the buffer).
-  void onLine(frame::GameBuffer& lines, std::string_view, std::string_view first) override {
-    if (!tagLine_) return;
+  // Rules 4 to 6 on the tag lines not yet repaired, rules 7 and 8 on the
+  // SetUp and FEN lines, 9 to 13 on the White and Black lines, once the
+  // line is stored (the last slot of the buffer).
+  void onLine(frame::GameBuffer& lines, std::string_view line, std::string_view first) override {
+    if (!frame::isTagKey(first) || first.data() + first.size() == line.data() + line.size())
+      return;
+    // The key is looked at first: the repairs may reuse the text it lies in.
+    enum class Kind { Other, SetUp, Fen, Name } kind = Kind::Other;
     if (first.size() == 6) {
       if (first == "[SetUp")
-        removeSetUp(lines);
+        kind = Kind::SetUp;
       else if (first == "[White" || first == "[Black")
-        repairName(lines);
+        kind = Kind::Name;
     } else if (first == "[FEN") {
-      removeOrMarkFen(lines);
+      kind = Kind::Fen;
+    }
+    if (!repaired_ && mayRepairTag(first.size())) repairStored(lines, first);
+    switch (kind) {
+      case Kind::SetUp: removeSetUp(lines); break;
+      case Kind::Fen: removeOrMarkFen(lines); break;
+      case Kind::Name: repairName(lines); break;
+      case Kind::Other: break;
     }
   }
 
@@ -128,6 +156,19 @@ class HeaderRepair : public frame::GameHandler {
     if (k + 4 >= n) return true;  // too short, or an empty value
     return frame::isTrimmed(static_cast<unsigned char>(at[k + 2])) ||
            frame::isTrimmed(static_cast<unsigned char>(at[n - 3]));
+  }
+
+  // Rules 4 to 6 on a tag line as it is read, if the buffer has room.
+  void repairRead(const frame::GameBuffer& lines, std::string_view key) {
+    repaired_ = true;
+    if (!lines.full() && mayRepairTag(key.size())) repairTag(key);
+  }
+
+  // Rules 4 to 6 on the stored line; a changed line replaces it.
+  [[gnu::noinline]] void repairStored(frame::GameBuffer& lines, std::string_view key) {
+    const std::int64_t before = fixCounter;
+    repairTag(key);
+    if (fixCounter != before) lines.set(lines.size() - 1, line_);
   }
 
   // Rules 4 to 6.
@@ -325,7 +366,7 @@ class HeaderRepair : public frame::GameHandler {
   std::string keyCopy_;    // the key, when it lies in work_
   std::string entry_;      // a fix line
   bool marker_ = false;    // the line as read began with a utf-8 marker
-  bool tagLine_ = false;   // the line is a tag line of two tokens or more
+  bool repaired_ = false;  // rules 4 to 6 have seen the line as it was read
 };
 
 }  // namespace

@@ -28,6 +28,7 @@ class SideMark : public frame::CopyHandler {
   }
 
  private:
+  // Out of line: most lines pass by onLine() unmarked.
   [[gnu::noinline]] void mark(frame::GameBuffer& lines, std::string_view line,
                               std::string_view first, std::string_view mark) {
     marked_.clear();
