@@ -1,5 +1,7 @@
 #include "tags.h"
 
+#include <cstring>
+
 #include "failure.h"
 #include "text.h"
 
@@ -7,16 +9,43 @@ namespace frame {
 
 bool isTagLine(std::string_view line) { return isTagKey(firstToken(line)); }
 
-bool hasValueToken(std::string_view line) {
-  Tokens tokens(line);
-  std::string_view token;
-  return tokens.next(token) && tokens.next(token);
+namespace {
+
+const char* skipSeparators(const char* at, const char* end) {
+  while (at < end && isSeparator(static_cast<unsigned char>(*at))) ++at;
+  return at;
 }
 
+const char* skipToken(const char* at, const char* end) {
+  while (at < end && !isSeparator(static_cast<unsigned char>(*at))) ++at;
+  return at;
+}
+
+// The token after `at`'s separators, or an empty view when there is none.
+std::string_view tokenAfter(const char* at, const char* end) {
+  at = skipSeparators(at, end);
+  return std::string_view(at, static_cast<std::size_t>(skipToken(at, end) - at));
+}
+
+// The second token of a line, or an empty view when there is none.
+std::string_view secondToken(std::string_view line) {
+  const char* const end = line.data() + line.size();
+  return tokenAfter(skipToken(skipSeparators(line.data(), end), end), end);
+}
+
+}  // namespace
+
+bool hasValueToken(std::string_view line) { return !secondToken(line).empty(); }
+
 std::string_view valueToken(std::string_view line) {
-  Tokens tokens(line);
-  std::string_view token;
-  if (!tokens.next(token) || !tokens.next(token)) fail(Failure::NoSuchElement);
+  const std::string_view token = secondToken(line);
+  if (token.empty()) fail(Failure::NoSuchElement);
+  return token;
+}
+
+std::string_view valueToken(std::string_view line, std::string_view first) {
+  const std::string_view token = tokenAfter(first.data() + first.size(), line.data() + line.size());
+  if (token.empty()) fail(Failure::NoSuchElement);
   return token;
 }
 
@@ -36,10 +65,17 @@ std::string_view fenValue(std::string_view line) {
 }
 
 void appendCanonicalTag(std::string& out, std::string_view key, std::string_view value) {
-  out.append(key);
-  out.append(" \"");
-  out.append(value);
-  out.append("\"]");
+  const std::size_t at = out.size();
+  out.resize(at + key.size() + value.size() + 4);
+  char* to = out.data() + at;
+  if (!key.empty()) std::memcpy(to, key.data(), key.size());
+  to += key.size();
+  *to++ = ' ';
+  *to++ = '"';
+  if (!value.empty()) std::memcpy(to, value.data(), value.size());
+  to += value.size();
+  *to++ = '"';
+  *to = ']';
 }
 
 std::string canonicalTag(std::string_view key, std::string_view value) {
@@ -47,12 +83,6 @@ std::string canonicalTag(std::string_view key, std::string_view value) {
   line.reserve(key.size() + value.size() + 4);
   appendCanonicalTag(line, key, value);
   return line;
-}
-
-int standardPlace(std::string_view key) {
-  for (int i = 0; i < 12; ++i)
-    if (kStandardTags[i] == key) return i;
-  return -1;
 }
 
 }  // namespace frame

@@ -13,6 +13,8 @@ bool isTagLine(std::string_view line);
 
 // The second token of a line; "No such element error!" when there is none.
 std::string_view valueToken(std::string_view line);
+// The same for a line whose first token, a view into it, is known.
+std::string_view valueToken(std::string_view line, std::string_view first);
 // Whether the line has a second token.
 bool hasValueToken(std::string_view line);
 
@@ -29,6 +31,7 @@ std::string_view fenValue(std::string_view line);
 
 // key + " \"" + value + "\"]", the value put in as it is.
 std::string canonicalTag(std::string_view key, std::string_view value);
+// The same appended to `out`; neither text may lie in `out`.
 void appendCanonicalTag(std::string& out, std::string_view key, std::string_view value);
 
 inline constexpr std::string_view kNullDate = "????.??.??";
@@ -47,7 +50,26 @@ inline constexpr std::string_view kStandardTags[] = {
     "[Result", "[WhiteElo", "[BlackElo", "[ECO",   "[SetUp", "[FEN"};
 inline constexpr std::string_view kPlyCountKey = "[PlyCount";
 // The place of a key in the standard order (0 to 11), or -1 for any other.
-int standardPlace(std::string_view key);
+constexpr int standardPlace(std::string_view key) {
+  // The length and the first letter leave one candidate at most.
+  const auto is = [key](int place) { return key == kStandardTags[place] ? place : -1; };
+  if (key.size() < 4 || key.size() > 9) return -1;
+  switch (key.size() << 8 | static_cast<unsigned char>(key[1])) {
+    case 6 << 8 | 'E': return is(0);
+    case 5 << 8 | 'S': return is(1);
+    case 5 << 8 | 'D': return is(2);
+    case 6 << 8 | 'R': return is(3);
+    case 6 << 8 | 'W': return is(4);
+    case 6 << 8 | 'B': return is(5);
+    case 7 << 8 | 'R': return is(6);
+    case 9 << 8 | 'W': return is(7);
+    case 9 << 8 | 'B': return is(8);
+    case 4 << 8 | 'E': return is(9);
+    case 6 << 8 | 'S': return is(10);
+    case 4 << 8 | 'F': return is(11);
+    default: return -1;
+  }
+}
 
 // "1-0", "0-1", "1/2-1/2" or "*".
 constexpr bool isResultToken(std::string_view token) {

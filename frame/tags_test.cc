@@ -26,10 +26,18 @@ TEST(Tags, ValueTokenEndsAtABlank) {
   EXPECT_EQ(innerValue("\"\"]"), "");
   EXPECT_FALSE(hasValueToken("[WhiteElo"));
   EXPECT_TRUE(hasValueToken("[WhiteElo x"));
+  const std::string_view line = " [WhiteElo \t\"2500\" ]";
+  EXPECT_EQ(valueToken(line, line.substr(1, 9)), "\"2500\"");
+  EXPECT_EQ(valueToken(line), "\"2500\"");
 }
 
 TEST(Tags, ShortCutsRaiseTheirReports) {
   EXPECT_EQ(failureOf([] { valueToken("[WhiteElo   "); }), Failure::NoSuchElement);
+  EXPECT_EQ(failureOf([] {
+              const std::string_view line = "[WhiteElo \t";
+              valueToken(line, line.substr(0, 9));
+            }),
+            Failure::NoSuchElement);
   EXPECT_EQ(failureOf([] { innerValue("\"]"); }), Failure::StringIndexOutOfBounds);
   EXPECT_EQ(failureOf([] { innerValue("\""); }), Failure::StringIndexOutOfBounds);
   EXPECT_EQ(failureOf([] { playerValue("[White \""); }), Failure::StringIndexOutOfBounds);
@@ -49,10 +57,22 @@ TEST(Tags, PlayerAndFenValuesCutByPosition) {
 TEST(Tags, CanonicalLineAndOrder) {
   EXPECT_EQ(canonicalTag("[Date", kNullDate), "[Date \"????.??.??\"]");
   EXPECT_EQ(canonicalTag("[Event", "a\"b"), "[Event \"a\"b\"]");
+  std::string line = "x";
+  appendCanonicalTag(line, "", "");
+  appendCanonicalTag(line, "[Long", std::string(40, 'v'));
+  EXPECT_EQ(line, "x \"\"][Long \"" + std::string(40, 'v') + "\"]");
   EXPECT_EQ(standardPlace("[Event"), 0);
   EXPECT_EQ(standardPlace("[FEN"), 11);
   EXPECT_EQ(standardPlace("[PlyCount"), -1);
   EXPECT_EQ(standardPlace("[white"), -1);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(standardPlace(kStandardTags[i]), i);
+  // Keys of a named key's length and first letter, and near misses.
+  for (std::string_view key : {"[Elo", "[Fun", "[Sitf", "[Dote", "[Eventx", "[Rounds", "[Whites",
+                               "[Blacks", "[Results", "[WhiteEla", "[BlackElO", "[ECO ", "[SetUP",
+                               "[FEN\"", "Event", "[Even", "[EventDate", "[", "", "[WhiteElo\"",
+                               "xEvent", "[Site ", "[SetUpX", "[Blac"})
+    EXPECT_EQ(standardPlace(key), -1) << key;
+  EXPECT_EQ(standardPlace(std::string_view("[ECO\0", 5)), -1);
   EXPECT_TRUE(isResultToken("1/2-1/2"));
   EXPECT_FALSE(isResultToken("1-0]"));
   EXPECT_TRUE(isTagLine(" [x"));

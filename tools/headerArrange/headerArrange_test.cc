@@ -80,6 +80,22 @@ const Case kCases[] = {
     {"an Elo value token of two characters ends the run", {"in.pgn"},
      {{"in.pgn", crlf({"[Event \"a\"]", "[WhiteElo \"\" ]", ""})}},
      report("String Index Out of Bounds error!", 2, "[WhiteElo \"\" ]"), 1, {{"out3.pgn", ""}}},
+    {"the arranged tags leave their slots to other lines: 2000 more fit", {"in.pgn"},
+     {{"in.pgn", crlf({"[Event \"a\"]", "[Date \"d\"]", "[Site \"s\"]", "[Site \"t\"]", ""}) +
+                     repeat("e4", 1999)}},
+     copySummary("in.pgn", 1, "out3.pgn", 1), 0,
+     {{"out3.pgn", crlf({"[Event \"a\"]", "[Site \"t\"]", "[Date \"d\"]", ""}) +
+                       repeat("e4", 1999)}}},
+    {"a game of 2000 other lines has no room for the next game's first line", {"in.pgn"},
+     {{"in.pgn", crlf({"[Event \"a\"]", "[Date \"d\"]", "[Site \"s\"]", "[Site \"t\"]", ""}) +
+                     repeat("e4", 1999) + crlf({"[Event \"b\"]"})}},
+     report("Array Index Out of Bounds error!", 2005, "[Event \"b\"]"), 1, {{"out3.pgn", ""}}},
+    {"the tags of a full game are held after the buffer fills", {"in.pgn"},
+     {{"in.pgn", crlf({"[Event \"a\"]", "[Round \"1\"]"}) + repeat("1. e4", 1998) +
+                     crlf({"[Site \"s\"]", "[Remark \"r\"]", "[Round \"2\"]", "", "*"})}},
+     copySummary("in.pgn", 1, "out3.pgn", 1), 0,
+     {{"out3.pgn", crlf({"[Event \"a\"]", "[Site \"s\"]", "[Round \"2\"]", "[Remark \"r\"]"}) +
+                       repeat("1. e4", 1998) + crlf({"", "*"})}}},
     {"the preamble is dropped unarranged", {"in.pgn"},
      {{"in.pgn", crlf({"[WhiteElo", "[Site \"s\"]", "[Event \"a\"]"})}}, copySummary("in.pgn", 1, "out3.pgn", 1), 0,
      {{"out3.pgn", crlf({"[Event \"a\"]"})}}},

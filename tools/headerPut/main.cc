@@ -21,6 +21,17 @@ const frame::Banner kBanner{"headerPut",
 // The most values a run can use.
 constexpr std::int64_t kValueSlots = 500000;
 
+// Whether the first token of a line is "[Event".
+bool startsWithEvent(std::string_view line) {
+  constexpr std::string_view kEvent = "[Event";
+  const char* at = line.data();
+  const char* const end = at + line.size();
+  while (at < end && frame::isSeparator(static_cast<unsigned char>(*at))) ++at;
+  const auto left = static_cast<std::size_t>(end - at);
+  return left >= kEvent.size() && std::string_view(at, kEvent.size()) == kEvent &&
+         (left == kEvent.size() || frame::isSeparator(static_cast<unsigned char>(at[kEvent.size()])));
+}
+
 // The first pass: the lines read as they stand, untrimmed, but for a utf-8
 // marker at their very start, whose first token is "[Event".
 std::int64_t countGames(std::string_view path) {
@@ -29,7 +40,7 @@ std::int64_t countGames(std::string_view path) {
   std::int64_t games = 0;
   std::string_view line;
   while (input.nextRaw(line))
-    if (frame::firstToken(frame::cutMarker(line)) == "[Event") ++games;
+    if (startsWithEvent(frame::cutMarker(line))) ++games;
   input.close();
   return games;
 }
@@ -58,7 +69,14 @@ class HeaderPut : public frame::CopyHandler {
   // next value, trimmed and without its utf-8 marker. Once every value is
   // used, such a line stays as it was read and is not counted.
   void onLine(frame::GameBuffer& lines, std::string_view, std::string_view first) override {
-    if (first != key_ || valuesLeft_ == 0) return;
+    if (first == key_ && valuesLeft_ != 0) putValue(lines);
+  }
+
+  std::int64_t tagsInserted = 0;
+
+ private:
+  // Out of line: most lines pass by onLine() without a value.
+  [[gnu::noinline]] void putValue(frame::GameBuffer& lines) {
     std::string_view value;
     if (!values_.nextRaw(value)) return;
     --valuesLeft_;
@@ -69,9 +87,6 @@ class HeaderPut : public frame::CopyHandler {
     ++tagsInserted;
   }
 
-  std::int64_t tagsInserted = 0;
-
- private:
   const std::string key_;
   frame::LineReader& values_;
   std::int64_t valuesLeft_;

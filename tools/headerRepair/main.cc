@@ -51,7 +51,8 @@ std::string_view tagKey(std::string_view line) {
 // Every rule works on the line as the rules before it left it. Positions
 // are counted from the line's first character and k is the length of its
 // key (first token). A line that no rule changes stays where the reader
-// holds it.
+// holds it. The work a rule does once it applies is kept out of line, so
+// that the hooks every line passes through stay small.
 class HeaderRepair : public frame::GameHandler {
  public:
   HeaderRepair(frame::Output& out, frame::Output& manifest) : out_(out), manifest_(manifest) {}
@@ -68,39 +69,64 @@ class HeaderRepair : public frame::GameHandler {
   // token that begins with "[" and a second token) that the buffer has
   // room for: a line that finds it full is not stored and goes no further.
   // None of these rules changes a line's key or takes its second token.
+  //
+  // A game starts only once its "[Event" line is repaired, so rules 4 to 6
+  // run here on the "[Event" lines; the other tag lines are repaired once
+  // they are stored, where their key is known (nothing happens between).
   std::string_view onRead(const frame::GameBuffer& lines, std::string_view line) override {
     line_ = line;
     if (marker_) fix("remove utf-8 marker");
-    removeBackslashes();
-    removeSpacesBeforeBracket();
-    const std::string_view key = tagKey(line_);
-    tagLine_ = !key.empty();
-    if (tagLine_ && !lines.full()) {
-      key_.assign(key);
-      removeSpacesBeforeValue();
-      trimValue();
-      insertNullValue();
+    // Rules 2 and 3 look for a backslash and a quote, or a blank, before
+    // a bracket at the end.
+    const std::size_t n = line_.size();
+    if (n > 2 && line_[n - 1] == ']' &&
+        (line_[n - 2] == ' ' || (line_[n - 2] == '"' && line_[n - 3] == '\\')))
+      repairEnd();
+    repaired_ = false;
+    if (line_.empty()) return line_;
+    constexpr std::string_view kEvent = "[Event";
+    if (line_[0] == '[') {
+      // A line never ends with a separator: one after the key means a
+      // second token.
+      if (line_.size() <= kEvent.size() || !line_.starts_with(kEvent) ||
+          !frame::isSeparator(static_cast<unsigned char>(line_[kEvent.size()])))
+        return line_;
+      repairRead(lines, line_.substr(0, kEvent.size()));
+    } else if (frame::isSeparator(static_cast<unsigned char>(line_[0]))) {
+      // Only a line whose marker was cut begins with a separator.
+      const std::string_view key = tagKey(line_);
+      if (!key.empty()) repairRead(lines, key);
     }
     return line_;
   }
 
   // Only a tag line starts a game, so a lone "[Event" does not.
-  bool startsGame(std::string_view, std::string_view first) override {
-    return tagLine_ && first == "[Event";
+  bool startsGame(std::string_view line, std::string_view first) override {
+    return first == "[Event" && first.data() + first.size() != line.data() + line.size();
   }
 
-  // Rules 7 and 8 on the SetUp and FEN lines, 9 to 13 on the White and
-  // Black lines, once the line is stored (the last slot of the buffer).
-  void onLine(frame::GameBuffer& lines, std::string_view, std::string_view first) override {
-    if (!tagLine_) return;
-    if (first == "[SetUp") {
-      removeSetUp(lines);
+  // Rules 4 to 6 on the tag lines not yet repaired, rules 7 and 8 on the
+  // SetUp and FEN lines, 9 to 13 on the White and Black lines, once the
+  // line is stored (the last slot of the buffer).
+  void onLine(frame::GameBuffer& lines, std::string_view line, std::string_view first) override {
+    if (!frame::isTagKey(first) || first.data() + first.size() == line.data() + line.size())
+      return;
+    // The key is looked at first: the repairs may reuse the text it lies in.
+    enum class Kind { Other, SetUp, Fen, Name } kind = Kind::Other;
+    if (first.size() == 6) {
+      if (first == "[SetUp")
+        kind = Kind::SetUp;
+      else if (first == "[White" || first == "[Black")
+        kind = Kind::Name;
     } else if (first == "[FEN") {
-      removeOrMarkFen(lines);
-    } else if (first == "[White" || first == "[Black") {
-      const std::int64_t before = fixCounter;
-      repairName();
-      if (fixCounter != before) lines.set(lines.size() - 1, line_);
+      kind = Kind::Fen;
+    }
+    if (!repaired_ && mayRepairTag(first.size())) repairStored(lines, first);
+    switch (kind) {
+      case Kind::SetUp: removeSetUp(lines); break;
+      case Kind::Fen: removeOrMarkFen(lines); break;
+      case Kind::Name: repairName(lines); break;
+      case Kind::Other: break;
     }
   }
 
@@ -114,8 +140,52 @@ class HeaderRepair : public frame::GameHandler {
   std::int64_t fixCounter = 0;
 
  private:
+  // Rules 2 and 3.
+  [[gnu::noinline]] void repairEnd() {
+    removeBackslashes();
+    removeSpacesBeforeBracket();
+  }
+
+  // Whether one of rules 4 to 6 may change a tag line whose key has k
+  // characters, or rule 5 finds the line too short.
+  bool mayRepairTag(std::size_t k) const {
+    const std::size_t n = line_.size();
+    const char* const at = line_.data();
+    if (n > k + 1 && at[k] == ' ' && at[k + 1] == ' ') return true;
+    if (n < 2 || at[n - 2] != '"' || at[n - 1] != ']') return false;
+    if (k + 4 >= n) return true;  // too short, or an empty value
+    return frame::isTrimmed(static_cast<unsigned char>(at[k + 2])) ||
+           frame::isTrimmed(static_cast<unsigned char>(at[n - 3]));
+  }
+
+  // Rules 4 to 6 on a tag line as it is read, if the buffer has room.
+  void repairRead(const frame::GameBuffer& lines, std::string_view key) {
+    repaired_ = true;
+    if (!lines.full() && mayRepairTag(key.size())) repairTag(key);
+  }
+
+  // Rules 4 to 6 on the stored line; a changed line replaces it.
+  [[gnu::noinline]] void repairStored(frame::GameBuffer& lines, std::string_view key) {
+    const std::int64_t before = fixCounter;
+    repairTag(key);
+    if (fixCounter != before) lines.set(lines.size() - 1, line_);
+  }
+
+  // Rules 4 to 6.
+  [[gnu::noinline]] void repairTag(std::string_view key) {
+    // The key stays where it is while the line is rebuilt, unless it
+    // already lies in the text the rules rebuild.
+    key_ = key;
+    if (line_.data() == work_.data()) key_ = keyCopy_.assign(key);
+    removeSpacesBeforeValue();
+    if (line_.ends_with("\"]")) {
+      trimValue();
+      insertNullValue();
+    }
+  }
+
   // One fix line: the number of the input line, "  :  " and the fix text.
-  void fix(std::string_view text) {
+  [[gnu::noinline]] void fix(std::string_view text) {
     entry_.clear();
     frame::appendLineNumber(entry_, frame::current().lineNumber);
     entry_.append("  :  ");
@@ -183,12 +253,14 @@ class HeaderRepair : public frame::GameHandler {
     return line_.substr(begin, line_.size() - 2 - begin);
   }
 
-  // Rule 5: blanks around a quoted value are trimmed and the line rebuilt.
+  // Rule 5: blanks around a quoted value are trimmed and the line rebuilt;
+  // the line ends in a quote and a bracket.
   void trimValue() {
-    if (!line_.ends_with("\"]")) return;
     const std::string_view whole = value();
+    if (whole.empty() || (!frame::isTrimmed(static_cast<unsigned char>(whole.front())) &&
+                          !frame::isTrimmed(static_cast<unsigned char>(whole.back()))))
+      return;
     const std::string_view trimmed = frame::trim(whole);
-    if (trimmed.size() == whole.size()) return;
     scratch_.clear();
     frame::appendCanonicalTag(scratch_, key_, trimmed);
     rebuilt();
@@ -196,9 +268,10 @@ class HeaderRepair : public frame::GameHandler {
   }
 
   // Rule 6: an empty quoted value becomes the key's null value. The value
-  // must really be empty: one that ends in an escaped quote stays.
+  // must really be empty: one that ends in an escaped quote stays. The
+  // line ends in a quote and a bracket.
   void insertNullValue() {
-    if (!line_.ends_with("\"\"]") || !value().empty()) return;
+    if (line_.size() < 3 || line_[line_.size() - 3] != '"' || !value().empty()) return;
     const std::string_view null = key_ == "[Date"     ? frame::kNullDate
                                   : key_ == "[Result" ? frame::kNullResult
                                                       : frame::kNullValue;
@@ -216,7 +289,7 @@ class HeaderRepair : public frame::GameHandler {
 
   // Rule 8: the FEN line of the standard opening position leaves the game;
   // any other gets "[SetUp "1"]" in front of it, silently.
-  void removeOrMarkFen(frame::GameBuffer& lines) {
+  [[gnu::noinline]] void removeOrMarkFen(frame::GameBuffer& lines) {
     if (line_ == frame::kStandardFenLine) {
       lines.popBack();
       fix("remove FEN with standard opening position");
@@ -236,8 +309,15 @@ class HeaderRepair : public frame::GameHandler {
     edited();
   }
 
-  // Rules 9 to 13: the punctuation of a player's name.
-  void repairName() {
+  // Rules 9 to 13: the punctuation of a player's name; a changed line
+  // replaces the stored one.
+  [[gnu::noinline]] void repairName(frame::GameBuffer& lines) {
+    const std::int64_t before = fixCounter;
+    repairPunctuation();
+    if (fixCounter != before) lines.set(lines.size() - 1, line_);
+  }
+
+  void repairPunctuation() {
     if (line_.ends_with(",\"]")) {
       eraseAt(line_.size() - 3);
       fix("remove comma at end of string");
@@ -282,10 +362,11 @@ class HeaderRepair : public frame::GameHandler {
   std::string_view line_;  // the line being repaired: as read, or work_
   std::string work_;       // the line once a rule has changed it
   std::string scratch_;    // a line being rebuilt
-  std::string key_;        // the key of the tag line being repaired
+  std::string_view key_;   // the key of the tag line being repaired
+  std::string keyCopy_;    // the key, when it lies in work_
   std::string entry_;      // a fix line
   bool marker_ = false;    // the line as read began with a utf-8 marker
-  bool tagLine_ = false;   // the line is a tag line of two tokens or more
+  bool repaired_ = false;  // rules 4 to 6 have seen the line as it was read
 };
 
 }  // namespace

@@ -20,23 +20,24 @@ class SideMark : public frame::CopyHandler {
   // The line becomes key + " \"" + trimmed player value + mark + "\"]", in
   // the preamble too; there is no test for a mark already there.
   void onLine(frame::GameBuffer& lines, std::string_view line, std::string_view first) override {
-    std::string_view mark;
+    if (first.size() != 6) return;
     if (first == "[White")
-      mark = " (wh)";
+      mark(lines, line, first, " (wh)");
     else if (first == "[Black")
-      mark = " (bl)";
-    else
-      return;
-    name_.assign(frame::trim(frame::playerValue(line)));
-    name_.append(mark);
+      mark(lines, line, first, " (bl)");
+  }
+
+ private:
+  // Out of line: most lines pass by onLine() unmarked.
+  [[gnu::noinline]] void mark(frame::GameBuffer& lines, std::string_view line,
+                              std::string_view first, std::string_view mark) {
     marked_.clear();
-    frame::appendCanonicalTag(marked_, first, name_);
+    frame::appendCanonicalTag(marked_, first, frame::trim(frame::playerValue(line)));
+    marked_.insert(marked_.size() - 2, mark);
     lines.set(lines.size() - 1, marked_);
     frame::current().line = marked_;
   }
 
- private:
-  std::string name_;
   std::string marked_;
 };
 
