@@ -35,7 +35,7 @@ constexpr int kBlackElo = frame::standardPlace("[BlackElo");
 // the held lines would leave room in the buffer for as many other lines: a
 // game that fills the buffer has its held lines copied out of it at that
 // point, and the rest of its section is held in copies from then on.
-class HeaderArrange : public frame::CopyHandler {
+class HeaderArrange final : public frame::CopyHandler {
  public:
   explicit HeaderArrange(frame::Output& out) : CopyHandler(out) { slot_.fill(kNone); }
 

@@ -61,7 +61,7 @@ bool singlySpaced(std::string_view line) {
 #endif
 }
 
-class HeaderBlank : public frame::CopyHandler {
+class HeaderBlank final : public frame::CopyHandler {
  public:
   // `tag` is the tag name as typed.
   HeaderBlank(frame::Output& out, std::string_view tag) : CopyHandler(out), key_("[") {

@@ -26,7 +26,7 @@ bool miscKept(std::string_view key) {
   return false;
 }
 
-class HeaderDrop : public frame::CopyHandler {
+class HeaderDrop final : public frame::CopyHandler {
  public:
   // `tag` is the tag name as typed, or "misc".
   HeaderDrop(frame::Output& out, std::string_view tag)

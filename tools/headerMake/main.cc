@@ -31,7 +31,7 @@ std::string readNewTag(frame::LineReader& side) {
   return std::string(line);
 }
 
-class HeaderMake : public frame::CopyHandler {
+class HeaderMake final : public frame::CopyHandler {
  public:
   HeaderMake(frame::Output& out, std::string newTag)
       : CopyHandler(out), newTag_(std::move(newTag)), newKey_(frame::firstToken(newTag_)) {}

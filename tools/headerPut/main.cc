@@ -56,7 +56,7 @@ std::int64_t countLines(std::string_view path) {
   return lines;
 }
 
-class HeaderPut : public frame::CopyHandler {
+class HeaderPut final : public frame::CopyHandler {
  public:
   HeaderPut(frame::Output& out, std::string_view tagName, frame::LineReader& values,
             std::int64_t valueCount)

@@ -53,7 +53,7 @@ std::string_view tagKey(std::string_view line) {
 // key (first token). A line that no rule changes stays where the reader
 // holds it. The work a rule does once it applies is kept out of line, so
 // that the hooks every line passes through stay small.
-class HeaderRepair : public frame::GameHandler {
+class HeaderRepair final : public frame::GameHandler {
  public:
   HeaderRepair(frame::Output& out, frame::Output& manifest) : out_(out), manifest_(manifest) {}
 

@@ -13,7 +13,7 @@ namespace {
 const frame::Banner kBanner{"sideMark", "1.15", true,
                             {"\nsyntax: sideMark filename.pgn", "\noutput: outK.pgn"}};
 
-class SideMark : public frame::CopyHandler {
+class SideMark final : public frame::CopyHandler {
  public:
   using CopyHandler::CopyHandler;
 
