@@ -356,13 +356,26 @@ class Scanner {
            isAnnotation(token);
   }
 
+  // What a line's chunks hold anywhere: the flags of sixteen characters,
+  // gathered over a block before their mask is taken once.
+#if defined(__SSE2__)
+  using Lanes = __m128i;
+  static Lanes noLanes() { return _mm_setzero_si128(); }
+  static Lanes either(Lanes a, Lanes b) { return _mm_or_si128(a, b); }
+  static bool anyLane(Lanes a) { return bytes::VectorChunk::mask(a) != 0; }
+#else
+  using Lanes = bytes::Mask;
+  static Lanes noLanes() { return 0; }
+  static Lanes either(Lanes a, Lanes b) { return a | b; }
+  static bool anyLane(Lanes a) { return a != 0; }
+#endif
   // The masks of sixteen characters.
   struct ChunkBits {
     bytes::Mask blanks;
     bytes::Mask dots;
     bytes::Mask odd;
-    bytes::Mask otherLow;  // up to 0x20, but the blank
-    bytes::Mask marks;     // the user's further glyph marks
+    Lanes otherLow;  // up to 0x20, but the blank
+    bytes::Mask marks;  // the user's further glyph marks
   };
   // kAttention: the number of the user's characters that need a closer
   // look, or -1 for any number.
@@ -405,6 +418,9 @@ class Scanner {
   // begins with the character.
   std::array<std::uint16_t, 256> lengths_{};
   std::array<bool, 256> glyphMark_{};
+  std::array<bool, 256> fixedGlyph_{};  // "!" and "?"
+  std::array<bool, 256> resultHead_{};  // the first characters of result tokens
+  int endingCutTail_ = -1;              // the last character of the ending cut, or -1
   // The characters besides the fixed ones that make a token need a closer
   // look, each also sixteen times over; with more than fit here, every
   // token needs one. The first markCount_ are the user's further glyph
@@ -456,7 +472,7 @@ template <int kAttention, int kMarks>
   }
   m.odd = kAttention < 0 && everyToken_ ? 0xFFFF : VectorChunk::mask(plain) ^ 0xFFFF;
   const __m128i blank = _mm_set1_epi8(' ');
-  m.otherLow = VectorChunk::mask(_mm_cmpeq_epi8(_mm_min_epu8(v, blank), v)) & ~m.blanks;
+  m.otherLow = _mm_andnot_si128(equal(' '), _mm_cmpeq_epi8(_mm_min_epu8(v, blank), v));
   m.marks = markCount != 0 ? VectorChunk::mask(marks) : 0;
   return m;
 }
@@ -551,7 +567,9 @@ void Scanner::readBlocks(std::string_view line) {
   std::uint64_t blankBefore = 0;
   const char* text = line.data();
   for (std::size_t at = 0; at < size; at += 64) {
-    std::uint64_t blanks = 0, dots = 0, oddChars = 0, otherLow = 0, marks = 0;
+    std::uint64_t blanks = 0, dots = 0, oddChars = 0;
+    Lanes low = noLanes();
+    std::uint64_t marks = 0;
     bytes::eachChunk(text, size, at,
                      [&](const bytes::Chunk& chunk, unsigned drop, unsigned shift)
                          __attribute__((always_inline)) {
@@ -562,16 +580,17 @@ void Scanner::readBlocks(std::string_view line) {
                            blanks |= place(m.blanks);
                            dots |= place(m.dots);
                            oddChars |= place(m.odd);
-                           otherLow |= place(m.otherLow);
+                           low = either(low, m.otherLow);
                            if (kMarks != 0) marks |= place(m.marks);
                          });
-    odd |= otherLow | (blanks & ((blanks << 1) | blankBefore));
+    const bool otherLow = anyLane(low);
+    odd |= std::uint64_t{otherLow} | (blanks & ((blanks << 1) | blankBefore));
     blankBefore = blanks >> 63;
     // A mark in the last place of a block is counted whatever follows.
     if (kMarks != 0)
       marksBeforeGap |= marks & ((blanks >> 1) | (dots >> 1) | (std::uint64_t{1} << 63));
     std::uint64_t otherSeparators = 0;
-    if (otherLow != 0) {
+    if (otherLow) {
       bytes::eachChunk(text, size, at,
                        [&](const bytes::Chunk& chunk, unsigned drop, unsigned shift) {
                          const bytes::Mask hits = chunk.equal('\t') | chunk.equal('\n') |
