@@ -55,6 +55,10 @@ Scanner::Scanner(const ScannerSwitches& switches)
                 c == '+' || c == '#' || c == '.';
   glyphMark_[byte('!')] = glyphMark_[byte('?')] = true;
   fixedGlyph_[byte('!')] = fixedGlyph_[byte('?')] = true;
+  bracketKind_[byte('{')] = 1;
+  bracketKind_[byte('}')] = 2;
+  bracketKind_[byte('(')] = 3;
+  bracketKind_[byte(')')] = 4;
   resultHead_[byte('0')] = resultHead_[byte('1')] = resultHead_[byte('*')] = true;
   endingCutTail_ = endingCut_.empty() ? -1 : byte(endingCut_.back());
   for (const char mark : switches.glyphMarks) {

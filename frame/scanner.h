@@ -341,6 +341,20 @@ class Scanner {
     }
   }
   void scanBrackets(std::string_view token);
+  // scanBrackets() of a token whose only bracket is c, by arithmetic.
+  void enterOne(char c) {
+    const unsigned kind = bracketKind_[static_cast<unsigned char>(c)];
+    const bool outsideComment = !commentFlag_;
+    const bool opensComment = kind == 1;
+    const bool opensVariation = (kind == 3) & outsideComment;
+    const bool closesVariation = (kind == 4) & outsideComment;
+    commentFlag_ = commentFlag_ | opensComment;
+    // "{" sets the counter to 1 and "}" to 0; the others keep it.
+    const int keeps = kind == 1 || kind == 2 ? 0 : -1;
+    commentCounter_ = (commentCounter_ & keeps) | static_cast<int>(opensComment);
+    variationFlag_ = variationFlag_ | opensVariation;
+    variationCounter_ += std::int64_t{opensVariation} - std::int64_t{closesVariation};
+  }
   // classify() of a token that does not make a tag line.
   Scanned classifyMove(std::string_view token);
   bool isAnnotation(std::string_view token) const;
@@ -419,6 +433,8 @@ class Scanner {
   std::array<std::uint16_t, 256> lengths_{};
   std::array<bool, 256> glyphMark_{};
   std::array<bool, 256> fixedGlyph_{};  // "!" and "?"
+  // 1 to 4 for "{", "}", "(" and ")", 0 for any other character.
+  std::array<std::uint8_t, 256> bracketKind_{};
   std::array<bool, 256> resultHead_{};  // the first characters of result tokens
   int endingCutTail_ = -1;              // the last character of the ending cut, or -1
   // The characters besides the fixed ones that make a token need a closer
@@ -761,6 +777,7 @@ void Scanner::walk(std::size_t from, OnCount&& onCount, OnAnswer&& onAnswer) {
       if (kCount && outside) pending |= ends & ~done & (end - 1);
       done = end | (end - 1);
       const std::uint64_t before = separators & (end - 1);
+      const bool fromCarry = before == 0 && continued;
       const std::size_t start = before != 0
                                     ? at + static_cast<std::size_t>(64 - std::countl_zero(before))
                                 : continued ? carryStart
@@ -782,7 +799,16 @@ void Scanner::walk(std::size_t from, OnCount&& onCount, OnAnswer&& onAnswer) {
       const char tail = token.back();
       if (head == '{' || head == '(' || tail == '}' || tail == ')') {
         settled = false;
-        enter(token);
+        // Most such tokens ("{after", "e4)") hold no other character that
+        // is not plain, and lie in this block: their one bracket changes
+        // the state without a look at the others.
+        const std::uint64_t odd = b.odd & mine;
+        if (!fromCarry && (odd & (odd - 1)) == 0) {
+          clearClosed();
+          enterOne(head == '{' || head == '(' ? head : tail);
+        } else {
+          enter(token);
+        }
         if (inside()) continue;
       } else if (!outside) {
         continue;
