@@ -1,6 +1,7 @@
 // halfMoveTally: copies a PGN file to outX.pgn with every line rebuilt (one
 // blank between tokens, en passant marks removed), adds a PlyCount tag to
 // each game that has none, and tallies the games by ply count in outPlies.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -58,6 +59,51 @@ bool endsEnPassantMark(std::string_view line, std::size_t at) {
 bool isRebuilt(const frame::LineChars& chars) {
   return chars.singleBlanks() && (!chars.markBeforeGap() || !hasEnPassantMark(chars.line()));
 }
+
+// The plies of a game by side. A ply is White's when Black moved last;
+// the sides take turns, and a FEN with Black to move gives the next ply
+// to Black. The plies are counted as one run since the game start or the
+// last such FEN, whose first ply's side is known: so adding plies is one
+// sum, and the most either side may have (1500) is a bound on that sum.
+class SidePlies {
+ public:
+  void start() {
+    whiteBefore_ = blackBefore_ = 0;
+    run_ = 0;
+    whiteFirst_ = true;
+    setBound();
+  }
+  // n more plies, the first by the side to move.
+  void add(std::int64_t n) {
+    run_ += n;
+    if (run_ > bound_) frame::fail(frame::Failure::ArrayIndexOutOfBounds);
+  }
+  // The next ply is Black's.
+  void blackToMove() {
+    const std::int64_t white = whiteBefore_ + (whiteFirst_ ? run_ + 1 : run_) / 2;
+    blackBefore_ = total() - white;
+    whiteBefore_ = white;
+    run_ = 0;
+    whiteFirst_ = false;
+    setBound();
+  }
+  std::int64_t total() const { return whiteBefore_ + blackBefore_ + run_; }
+
+ private:
+  // The longest run in which neither side passes the most: the side that
+  // moves first in the run has (run + 1) / 2 of its plies, the other
+  // run / 2.
+  void setBound() {
+    const std::int64_t firstLeft = kSidePlies - (whiteFirst_ ? whiteBefore_ : blackBefore_);
+    const std::int64_t secondLeft = kSidePlies - (whiteFirst_ ? blackBefore_ : whiteBefore_);
+    bound_ = std::min(2 * firstLeft, 2 * secondLeft + 1);
+  }
+  std::int64_t whiteBefore_ = 0;  // the plies before the run
+  std::int64_t blackBefore_ = 0;
+  std::int64_t run_ = 0;
+  bool whiteFirst_ = true;
+  std::int64_t bound_ = 2 * kSidePlies;
+};
 
 class HalfMoveTally final : public frame::GameHandler {
  public:
@@ -128,7 +174,7 @@ class HalfMoveTally final : public frame::GameHandler {
     ++written;
     if (hasPlyTag_) return lines.writeTo(out_, n);
 
-    const std::int64_t plies = whitePlies_ + blackPlies_;
+    const std::int64_t plies = plies_.total();
     if (plies >= kPlyCounts) frame::fail(frame::Failure::ArrayIndexOutOfBounds);
     number_.clear();
     frame::appendDecimal(number_, plies);
@@ -161,7 +207,7 @@ class HalfMoveTally final : public frame::GameHandler {
       row.assign("  ");
       frame::appendRight(row, p, 4);
       row.append("    :  ");
-      frame::appendRight(row, plies_[static_cast<std::size_t>(p)], 4);
+      frame::appendRight(row, tally_[static_cast<std::size_t>(p)], 4);
       table.writeLine(row);
     }
   }
@@ -174,8 +220,7 @@ class HalfMoveTally final : public frame::GameHandler {
     started_ = true;
     tagSection_ = true;
     hasPlyTag_ = false;
-    blackMovedLast_ = true;
-    whitePlies_ = blackPlies_ = 0;
+    plies_.start();
     plyTagSlot_ = kNoSlot;
     scanner_.startGame();
   }
@@ -198,7 +243,7 @@ class HalfMoveTally final : public frame::GameHandler {
     frame::Tokens tokens(rest);
     std::string_view side;
     if (!tokens.next(side) || !tokens.next(side)) frame::fail(frame::Failure::NoSuchElement);
-    if (side == "b") blackMovedLast_ = false;
+    if (side == "b") plies_.blackToMove();
   }
 
   // A PlyCount line counts in the tally when it is read, the preamble's too.
@@ -213,27 +258,13 @@ class HalfMoveTally final : public frame::GameHandler {
   // Move numbers, a lone "..." and results are no plies.
   void countPly(std::string_view move) {
     if (move.back() == '.' || frame::isResultToken(move)) return;
-    std::int64_t& side = blackMovedLast_ ? whitePlies_ : blackPlies_;
-    if (side == kSidePlies) frame::fail(frame::Failure::ArrayIndexOutOfBounds);
-    ++side;
-    blackMovedLast_ = !blackMovedLast_;
+    countPlies(1);
   }
 
-  // n plies in a row, which share out as n one-by-one countPly() calls do.
-  void countPlies(std::int64_t n) {
-    const std::int64_t second = n / 2;
-    const std::int64_t first = n - second;
-    std::int64_t& nextSide = blackMovedLast_ ? whitePlies_ : blackPlies_;
-    std::int64_t& otherSide = blackMovedLast_ ? blackPlies_ : whitePlies_;
-    if (nextSide + first > kSidePlies || otherSide + second > kSidePlies)
-      frame::fail(frame::Failure::ArrayIndexOutOfBounds);
-    nextSide += first;
-    otherSide += second;
-    if (n % 2 != 0) blackMovedLast_ = !blackMovedLast_;
-  }
+  void countPlies(std::int64_t n) { plies_.add(n); }
 
   void tally(std::int64_t plies) {
-    ++plies_[static_cast<std::size_t>(plies)];
+    ++tally_[static_cast<std::size_t>(plies)];
     if (plies > maxPlies_) maxPlies_ = plies;
   }
 
@@ -246,12 +277,10 @@ class HalfMoveTally final : public frame::GameHandler {
   bool started_ = false;  // an "[Event" line has been read
   bool tagSection_ = false;
   bool hasPlyTag_ = false;
-  bool blackMovedLast_ = true;
-  std::int64_t whitePlies_ = 0;
-  std::int64_t blackPlies_ = 0;
+  SidePlies plies_;
   std::size_t plyTagSlot_ = kNoSlot;
 
-  std::array<std::int64_t, kPlyCounts> plies_{};
+  std::array<std::int64_t, kPlyCounts> tally_{};
   std::int64_t maxPlies_ = 0;
 };
 
