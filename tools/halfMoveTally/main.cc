@@ -65,6 +65,25 @@ bool isRebuilt(const frame::LineChars& chars) {
 // to Black. The plies are counted as one run since the game start or the
 // last such FEN, whose first ply's side is known: so adding plies is one
 // sum, and the most either side may have (1500) is a bound on that sum.
+// The first tokens of a line that the tool looks at.
+enum class Key { Other, Event, Fen, PlyCount };
+
+// Which of them a token is: its length and second character pick at most
+// one, by arithmetic, which a comparison then confirms.
+Key keyOf(std::string_view token) {
+  const std::size_t size = token.size();
+  const std::size_t second = size >= 2 ? static_cast<unsigned char>(token[1]) : 0;
+  const std::size_t shape = (size << 8) | second;
+  const auto picked = static_cast<Key>(static_cast<int>(shape == ((6 << 8) | 'E')) |
+                                       (static_cast<int>(shape == ((4 << 8) | 'F')) << 1) |
+                                       (static_cast<int>(shape == ((9 << 8) | 'P')) * 3));
+  if (picked == Key::Other) return Key::Other;
+  const std::string_view key = picked == Key::Event ? std::string_view("[Event")
+                               : picked == Key::Fen ? std::string_view("[FEN")
+                                                    : frame::kPlyCountKey;
+  return token == key ? picked : Key::Other;
+}
+
 class SidePlies {
  public:
   void start() {
@@ -134,6 +153,13 @@ class HalfMoveTally final : public frame::GameHandler {
     return frame::trim(rebuilt_);
   }
 
+  // A first token that begins with "[": which key of the tool's it is,
+  // kept for onLine().
+  bool startsGame(std::string_view /*line*/, std::string_view first) override {
+    key_ = keyOf(first);
+    return key_ == Key::Event;
+  }
+
   void onLine(frame::GameBuffer& lines, std::string_view line, std::string_view first) override {
     if (first.empty()) {
       // The game's first empty line: its PlyCount tag goes before it.
@@ -149,9 +175,17 @@ class HalfMoveTally final : public frame::GameHandler {
     const std::string_view rest = line.substr(
         static_cast<std::size_t>(first.data() + first.size() - line.data()));
     scanner_.enter(first);
-    if (first == "[Event") return startGame();
-    if (first == "[FEN") return setUp(rest);
-    if (first == frame::kPlyCountKey) return plyCountLine(line);
+    // startsGame() has looked at every first token that begins with "[".
+    switch (first.front() == '[' ? key_ : Key::Other) {
+      case Key::Event:
+        return startGame();
+      case Key::Fen:
+        return setUp(rest);
+      case Key::PlyCount:
+        return plyCountLine(line);
+      case Key::Other:
+        break;
+    }
 
     const frame::Scanned scanned = scanner_.classify(first, true);
     if (scanned.kind == frame::Scanned::TagLine) return;
@@ -278,6 +312,7 @@ class HalfMoveTally final : public frame::GameHandler {
   bool tagSection_ = false;
   bool hasPlyTag_ = false;
   SidePlies plies_;
+  Key key_ = Key::Other;  // of the line's first token, when it begins with "["
   std::size_t plyTagSlot_ = kNoSlot;
 
   std::array<std::int64_t, kPlyCounts> tally_{};
