@@ -816,6 +816,19 @@ void Scanner::walk(std::size_t from, OnCount&& onCount, OnAnswer&& onAnswer) {
         const Settled answer = settle(token);
         if (answer == Settled::Move) pending |= end;
         if (answer != Settled::Look) continue;
+      } else if (kCount && !fromCarry && (b.odd & mine) == 0) {
+        // Plain but for its dots, all in this block: a move number with
+        // "..." (12...) is no move, and one run together with a move
+        // (12...Nf6) is that move, when the "..." holds the token's first
+        // dots and its last.
+        const std::uint64_t held = dots & mine;
+        const auto first = static_cast<unsigned>(__builtin_ctzll(held));
+        if (((held >> first) == 7) & (token.size() > 3)) {
+          if ((end >> first) == 4) continue;
+          const std::string_view move = token.substr(first - (start - at) + 3);
+          if (!mayBeAnnotation(move)) pending |= end;
+          continue;
+        }
       }
       if constexpr (kCount) {
         if (pending != 0) {
