@@ -54,6 +54,13 @@ Scanner::Scanner(const ScannerSwitches& switches)
     plain_[c] = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
                 c == '+' || c == '#' || c == '.';
   glyphMark_[byte('!')] = glyphMark_[byte('?')] = true;
+  fixedGlyph_[byte('!')] = fixedGlyph_[byte('?')] = true;
+  bracketKind_[byte('{')] = 1;
+  bracketKind_[byte('}')] = 2;
+  bracketKind_[byte('(')] = 3;
+  bracketKind_[byte(')')] = 4;
+  resultHead_[byte('0')] = resultHead_[byte('1')] = resultHead_[byte('*')] = true;
+  endingCutTail_ = endingCut_.empty() ? -1 : byte(endingCut_.back());
   for (const char mark : switches.glyphMarks) {
     const unsigned char c = byte(mark);
     if (glyphMark_[c]) continue;
@@ -118,17 +125,32 @@ bool Scanner::isAnnotation(std::string_view token) const {
   return false;
 }
 
+// The glyph cut and the result test by arithmetic on the token's last
+// characters, so that the common shapes (e4?, Nf3!?, O-O, $1, 1-0) take
+// few branches.
 Scanner::Settled Scanner::settle(std::string_view token) const {
-  if (token.front() == '$' || mayBeAnnotation(token)) return Settled::Nothing;
-  std::string_view t = token;
-  if (glyphMark_[byte(t.back())]) {
-    if (t.back() != '!' && t.back() != '?') return Settled::Look;
-    const std::string_view cut = endingCut_;
-    if (!cut.empty() && t.size() > cut.size() && t.ends_with(cut)) return Settled::Look;
-    if (t.size() > 2 && isTwoGlyphs(t.substr(t.size() - 2))) t.remove_suffix(2);
-    if (t.size() > 1 && (t.back() == '?' || t.back() == '!')) t.remove_suffix(1);
+  const std::size_t n = token.size();
+  const unsigned char head = byte(token.front());
+  const unsigned char last = byte(token.back());
+  const bool dollar = head == '$';
+  const bool mayAnnotate = ((lengths_[head] >> (n < 8 ? n : 8)) & 1) != 0;
+  if (dollar | mayAnnotate) {
+    if (dollar || isAnnotation(token)) return Settled::Nothing;
   }
-  return isResultToken(t) ? Settled::Nothing : Settled::Move;
+  // A further glyph mark, or the user's ending cut, is left to a closer look.
+  if ((glyphMark_[last] && !fixedGlyph_[last]) ||
+      (last == endingCutTail_ && n > endingCut_.size() && token.ends_with(endingCut_)))
+    return Settled::Look;
+  // "??", "?!", "!?" or "!!" when longer than two, then one "?" or "!"
+  // when still longer than one, each only behind a final "?" or "!".
+  const bool marked = fixedGlyph_[last];
+  const std::size_t second = n >= 2 ? n - 2 : 0;
+  const bool cutTwo = marked & (n > 2) & fixedGlyph_[byte(token[second])];
+  std::size_t m = n - (cutTwo ? 2 : 0);
+  const bool cutOne = marked & (m > 1) & fixedGlyph_[byte(token[m - 1])];
+  m -= cutOne ? 1 : 0;
+  if (resultHead_[head] && isResultToken(token.substr(0, m))) return Settled::Nothing;
+  return Settled::Move;
 }
 
 Scanned Scanner::classifyMove(std::string_view token) {

@@ -341,6 +341,20 @@ class Scanner {
     }
   }
   void scanBrackets(std::string_view token);
+  // scanBrackets() of a token whose only bracket is c, by arithmetic.
+  void enterOne(char c) {
+    const unsigned kind = bracketKind_[static_cast<unsigned char>(c)];
+    const bool outsideComment = !commentFlag_;
+    const bool opensComment = kind == 1;
+    const bool opensVariation = (kind == 3) & outsideComment;
+    const bool closesVariation = (kind == 4) & outsideComment;
+    commentFlag_ = commentFlag_ | opensComment;
+    // "{" sets the counter to 1 and "}" to 0; the others keep it.
+    const int keeps = kind == 1 || kind == 2 ? 0 : -1;
+    commentCounter_ = (commentCounter_ & keeps) | static_cast<int>(opensComment);
+    variationFlag_ = variationFlag_ | opensVariation;
+    variationCounter_ += std::int64_t{opensVariation} - std::int64_t{closesVariation};
+  }
   // classify() of a token that does not make a tag line.
   Scanned classifyMove(std::string_view token);
   bool isAnnotation(std::string_view token) const;
@@ -356,13 +370,26 @@ class Scanner {
            isAnnotation(token);
   }
 
+  // What a line's chunks hold anywhere: the flags of sixteen characters,
+  // gathered over a block before their mask is taken once.
+#if defined(__SSE2__)
+  using Lanes = __m128i;
+  static Lanes noLanes() { return _mm_setzero_si128(); }
+  static Lanes either(Lanes a, Lanes b) { return _mm_or_si128(a, b); }
+  static bool anyLane(Lanes a) { return bytes::VectorChunk::mask(a) != 0; }
+#else
+  using Lanes = bytes::Mask;
+  static Lanes noLanes() { return 0; }
+  static Lanes either(Lanes a, Lanes b) { return a | b; }
+  static bool anyLane(Lanes a) { return a != 0; }
+#endif
   // The masks of sixteen characters.
   struct ChunkBits {
     bytes::Mask blanks;
     bytes::Mask dots;
     bytes::Mask odd;
-    bytes::Mask otherLow;  // up to 0x20, but the blank
-    bytes::Mask marks;     // the user's further glyph marks
+    Lanes otherLow;  // up to 0x20, but the blank
+    bytes::Mask marks;  // the user's further glyph marks
   };
   // kAttention: the number of the user's characters that need a closer
   // look, or -1 for any number.
@@ -405,6 +432,11 @@ class Scanner {
   // begins with the character.
   std::array<std::uint16_t, 256> lengths_{};
   std::array<bool, 256> glyphMark_{};
+  std::array<bool, 256> fixedGlyph_{};  // "!" and "?"
+  // 1 to 4 for "{", "}", "(" and ")", 0 for any other character.
+  std::array<std::uint8_t, 256> bracketKind_{};
+  std::array<bool, 256> resultHead_{};  // the first characters of result tokens
+  int endingCutTail_ = -1;              // the last character of the ending cut, or -1
   // The characters besides the fixed ones that make a token need a closer
   // look, each also sixteen times over; with more than fit here, every
   // token needs one. The first markCount_ are the user's further glyph
@@ -456,7 +488,7 @@ template <int kAttention, int kMarks>
   }
   m.odd = kAttention < 0 && everyToken_ ? 0xFFFF : VectorChunk::mask(plain) ^ 0xFFFF;
   const __m128i blank = _mm_set1_epi8(' ');
-  m.otherLow = VectorChunk::mask(_mm_cmpeq_epi8(_mm_min_epu8(v, blank), v)) & ~m.blanks;
+  m.otherLow = _mm_andnot_si128(equal(' '), _mm_cmpeq_epi8(_mm_min_epu8(v, blank), v));
   m.marks = markCount != 0 ? VectorChunk::mask(marks) : 0;
   return m;
 }
@@ -551,7 +583,9 @@ void Scanner::readBlocks(std::string_view line) {
   std::uint64_t blankBefore = 0;
   const char* text = line.data();
   for (std::size_t at = 0; at < size; at += 64) {
-    std::uint64_t blanks = 0, dots = 0, oddChars = 0, otherLow = 0, marks = 0;
+    std::uint64_t blanks = 0, dots = 0, oddChars = 0;
+    Lanes low = noLanes();
+    std::uint64_t marks = 0;
     bytes::eachChunk(text, size, at,
                      [&](const bytes::Chunk& chunk, unsigned drop, unsigned shift)
                          __attribute__((always_inline)) {
@@ -562,16 +596,17 @@ void Scanner::readBlocks(std::string_view line) {
                            blanks |= place(m.blanks);
                            dots |= place(m.dots);
                            oddChars |= place(m.odd);
-                           otherLow |= place(m.otherLow);
+                           low = either(low, m.otherLow);
                            if (kMarks != 0) marks |= place(m.marks);
                          });
-    odd |= otherLow | (blanks & ((blanks << 1) | blankBefore));
+    const bool otherLow = anyLane(low);
+    odd |= std::uint64_t{otherLow} | (blanks & ((blanks << 1) | blankBefore));
     blankBefore = blanks >> 63;
     // A mark in the last place of a block is counted whatever follows.
     if (kMarks != 0)
       marksBeforeGap |= marks & ((blanks >> 1) | (dots >> 1) | (std::uint64_t{1} << 63));
     std::uint64_t otherSeparators = 0;
-    if (otherLow != 0) {
+    if (otherLow) {
       bytes::eachChunk(text, size, at,
                        [&](const bytes::Chunk& chunk, unsigned drop, unsigned shift) {
                          const bytes::Mask hits = chunk.equal('\t') | chunk.equal('\n') |
@@ -742,6 +777,7 @@ void Scanner::walk(std::size_t from, OnCount&& onCount, OnAnswer&& onAnswer) {
       if (kCount && outside) pending |= ends & ~done & (end - 1);
       done = end | (end - 1);
       const std::uint64_t before = separators & (end - 1);
+      const bool fromCarry = before == 0 && continued;
       const std::size_t start = before != 0
                                     ? at + static_cast<std::size_t>(64 - std::countl_zero(before))
                                 : continued ? carryStart
@@ -763,7 +799,16 @@ void Scanner::walk(std::size_t from, OnCount&& onCount, OnAnswer&& onAnswer) {
       const char tail = token.back();
       if (head == '{' || head == '(' || tail == '}' || tail == ')') {
         settled = false;
-        enter(token);
+        // Most such tokens ("{after", "e4)") hold no other character that
+        // is not plain, and lie in this block: their one bracket changes
+        // the state without a look at the others.
+        const std::uint64_t odd = b.odd & mine;
+        if (!fromCarry && (odd & (odd - 1)) == 0) {
+          clearClosed();
+          enterOne(head == '{' || head == '(' ? head : tail);
+        } else {
+          enter(token);
+        }
         if (inside()) continue;
       } else if (!outside) {
         continue;
@@ -771,6 +816,19 @@ void Scanner::walk(std::size_t from, OnCount&& onCount, OnAnswer&& onAnswer) {
         const Settled answer = settle(token);
         if (answer == Settled::Move) pending |= end;
         if (answer != Settled::Look) continue;
+      } else if (kCount && !fromCarry && (b.odd & mine) == 0) {
+        // Plain but for its dots, all in this block: a move number with
+        // "..." (12...) is no move, and one run together with a move
+        // (12...Nf6) is that move, when the "..." holds the token's first
+        // dots and its last.
+        const std::uint64_t held = dots & mine;
+        const auto first = static_cast<unsigned>(__builtin_ctzll(held));
+        if (((held >> first) == 7) & (token.size() > 3)) {
+          if ((end >> first) == 4) continue;
+          const std::string_view move = token.substr(first - (start - at) + 3);
+          if (!mayBeAnnotation(move)) pending |= end;
+          continue;
+        }
       }
       if constexpr (kCount) {
         if (pending != 0) {

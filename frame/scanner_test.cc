@@ -197,7 +197,8 @@ std::string randomText(std::mt19937& random) {
       "(a", "b)", "))", "((", "1-0", "0-1", "1/2-1/2", "*", "+/-", "+-", "-+", "N", "=", "~",
       "exd6/ep", "e.p.", "ep", "/ep", "e4p", "x\x01y", "\xE9t\xFF", "O-O", "0-0", "e8=Q+",
       "a.b.c", ".", "..", "[x", "-e4", "+e4", "10-1", "1.2...e5", "1...2...e5", "e5...",
-      "Qxf7#", "\"x\"", "g1=N", "......", ".e4", "e4.", "1.1-0", "1.*"};
+      "Qxf7#", "\"x\"", "g1=N", "......", ".e4", "e4.", "1.1-0", "1.*", "1...ep", "12...N",
+      "1...e.p.", "1...Nf3.", "a...b"};
   static const std::vector<std::string> kSeparators = {" ", " ", " ", "  ", "\t", "\f", " \t "};
   std::string text;
   if (random() % 3 == 0) text += kSeparators[random() % kSeparators.size()];
@@ -280,16 +281,27 @@ void checkAgainstOneByOne(const ScannerSwitches& switches, const std::string& op
 
   // countLine() on the same text after a first token of its line, read
   // in full or for its separators only, counts and hands on the same, in
-  // the same order.
+  // the same order. (Where a token lies among the blocks of the line may
+  // decide whether a move is counted or handed on: a move handed on shows
+  // as a count of one, and counts in a row as their sum.)
   const auto events = [&](Scanner& scanner, const auto& count) {
     std::vector<std::string> got;
+    std::int64_t counted = 0;
+    const auto flush = [&] {
+      if (counted != 0) got.push_back("count " + std::to_string(counted));
+      counted = 0;
+    };
     try {
-      count([&](const Scanner::MoveCount& c) {
-        got.push_back("count " + std::to_string(c.moves));
-      }, [&](const Scanned& s) {
+      count([&](const Scanner::MoveCount& c) { counted += c.moves; }, [&](const Scanned& s) {
+        if (isMove(s)) {
+          ++counted;
+          return;
+        }
+        flush();
         got.push_back("answer " + std::to_string(s.kind) + " " + std::string(s.move) + " " +
                       std::string(s.number));
       });
+      flush();
     } catch (const ToolFailure&) {
       got.emplace_back("failed");
     }

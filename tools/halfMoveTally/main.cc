@@ -1,6 +1,7 @@
 // halfMoveTally: copies a PGN file to outX.pgn with every line rebuilt (one
 // blank between tokens, en passant marks removed), adds a PlyCount tag to
 // each game that has none, and tallies the games by ply count in outPlies.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -59,6 +60,70 @@ bool isRebuilt(const frame::LineChars& chars) {
   return chars.singleBlanks() && (!chars.markBeforeGap() || !hasEnPassantMark(chars.line()));
 }
 
+// The plies of a game by side. A ply is White's when Black moved last;
+// the sides take turns, and a FEN with Black to move gives the next ply
+// to Black. The plies are counted as one run since the game start or the
+// last such FEN, whose first ply's side is known: so adding plies is one
+// sum, and the most either side may have (1500) is a bound on that sum.
+// The first tokens of a line that the tool looks at.
+enum class Key { Other, Event, Fen, PlyCount };
+
+// Which of them a token is: its length and second character pick at most
+// one, by arithmetic, which a comparison then confirms.
+Key keyOf(std::string_view token) {
+  const std::size_t size = token.size();
+  const std::size_t second = size >= 2 ? static_cast<unsigned char>(token[1]) : 0;
+  const std::size_t shape = (size << 8) | second;
+  const auto picked = static_cast<Key>(static_cast<int>(shape == ((6 << 8) | 'E')) |
+                                       (static_cast<int>(shape == ((4 << 8) | 'F')) << 1) |
+                                       (static_cast<int>(shape == ((9 << 8) | 'P')) * 3));
+  if (picked == Key::Other) return Key::Other;
+  const std::string_view key = picked == Key::Event ? std::string_view("[Event")
+                               : picked == Key::Fen ? std::string_view("[FEN")
+                                                    : frame::kPlyCountKey;
+  return token == key ? picked : Key::Other;
+}
+
+class SidePlies {
+ public:
+  void start() {
+    whiteBefore_ = blackBefore_ = 0;
+    run_ = 0;
+    whiteFirst_ = true;
+    setBound();
+  }
+  // n more plies, the first by the side to move.
+  void add(std::int64_t n) {
+    run_ += n;
+    if (run_ > bound_) frame::fail(frame::Failure::ArrayIndexOutOfBounds);
+  }
+  // The next ply is Black's.
+  void blackToMove() {
+    const std::int64_t white = whiteBefore_ + (whiteFirst_ ? run_ + 1 : run_) / 2;
+    blackBefore_ = total() - white;
+    whiteBefore_ = white;
+    run_ = 0;
+    whiteFirst_ = false;
+    setBound();
+  }
+  std::int64_t total() const { return whiteBefore_ + blackBefore_ + run_; }
+
+ private:
+  // The longest run in which neither side passes the most: the side that
+  // moves first in the run has (run + 1) / 2 of its plies, the other
+  // run / 2.
+  void setBound() {
+    const std::int64_t firstLeft = kSidePlies - (whiteFirst_ ? whiteBefore_ : blackBefore_);
+    const std::int64_t secondLeft = kSidePlies - (whiteFirst_ ? blackBefore_ : whiteBefore_);
+    bound_ = std::min(2 * firstLeft, 2 * secondLeft + 1);
+  }
+  std::int64_t whiteBefore_ = 0;  // the plies before the run
+  std::int64_t blackBefore_ = 0;
+  std::int64_t run_ = 0;
+  bool whiteFirst_ = true;
+  std::int64_t bound_ = 2 * kSidePlies;
+};
+
 class HalfMoveTally final : public frame::GameHandler {
  public:
   explicit HalfMoveTally(frame::Output& out)
@@ -88,6 +153,13 @@ class HalfMoveTally final : public frame::GameHandler {
     return frame::trim(rebuilt_);
   }
 
+  // A first token that begins with "[": which key of the tool's it is,
+  // kept for onLine().
+  bool startsGame(std::string_view /*line*/, std::string_view first) override {
+    key_ = keyOf(first);
+    return key_ == Key::Event;
+  }
+
   void onLine(frame::GameBuffer& lines, std::string_view line, std::string_view first) override {
     if (first.empty()) {
       // The game's first empty line: its PlyCount tag goes before it.
@@ -103,9 +175,17 @@ class HalfMoveTally final : public frame::GameHandler {
     const std::string_view rest = line.substr(
         static_cast<std::size_t>(first.data() + first.size() - line.data()));
     scanner_.enter(first);
-    if (first == "[Event") return startGame();
-    if (first == "[FEN") return setUp(rest);
-    if (first == frame::kPlyCountKey) return plyCountLine(line);
+    // startsGame() has looked at every first token that begins with "[".
+    switch (first.front() == '[' ? key_ : Key::Other) {
+      case Key::Event:
+        return startGame();
+      case Key::Fen:
+        return setUp(rest);
+      case Key::PlyCount:
+        return plyCountLine(line);
+      case Key::Other:
+        break;
+    }
 
     const frame::Scanned scanned = scanner_.classify(first, true);
     if (scanned.kind == frame::Scanned::TagLine) return;
@@ -128,7 +208,7 @@ class HalfMoveTally final : public frame::GameHandler {
     ++written;
     if (hasPlyTag_) return lines.writeTo(out_, n);
 
-    const std::int64_t plies = whitePlies_ + blackPlies_;
+    const std::int64_t plies = plies_.total();
     if (plies >= kPlyCounts) frame::fail(frame::Failure::ArrayIndexOutOfBounds);
     number_.clear();
     frame::appendDecimal(number_, plies);
@@ -161,7 +241,7 @@ class HalfMoveTally final : public frame::GameHandler {
       row.assign("  ");
       frame::appendRight(row, p, 4);
       row.append("    :  ");
-      frame::appendRight(row, plies_[static_cast<std::size_t>(p)], 4);
+      frame::appendRight(row, tally_[static_cast<std::size_t>(p)], 4);
       table.writeLine(row);
     }
   }
@@ -174,8 +254,7 @@ class HalfMoveTally final : public frame::GameHandler {
     started_ = true;
     tagSection_ = true;
     hasPlyTag_ = false;
-    blackMovedLast_ = true;
-    whitePlies_ = blackPlies_ = 0;
+    plies_.start();
     plyTagSlot_ = kNoSlot;
     scanner_.startGame();
   }
@@ -198,7 +277,7 @@ class HalfMoveTally final : public frame::GameHandler {
     frame::Tokens tokens(rest);
     std::string_view side;
     if (!tokens.next(side) || !tokens.next(side)) frame::fail(frame::Failure::NoSuchElement);
-    if (side == "b") blackMovedLast_ = false;
+    if (side == "b") plies_.blackToMove();
   }
 
   // A PlyCount line counts in the tally when it is read, the preamble's too.
@@ -213,27 +292,13 @@ class HalfMoveTally final : public frame::GameHandler {
   // Move numbers, a lone "..." and results are no plies.
   void countPly(std::string_view move) {
     if (move.back() == '.' || frame::isResultToken(move)) return;
-    std::int64_t& side = blackMovedLast_ ? whitePlies_ : blackPlies_;
-    if (side == kSidePlies) frame::fail(frame::Failure::ArrayIndexOutOfBounds);
-    ++side;
-    blackMovedLast_ = !blackMovedLast_;
+    countPlies(1);
   }
 
-  // n plies in a row, which share out as n one-by-one countPly() calls do.
-  void countPlies(std::int64_t n) {
-    const std::int64_t second = n / 2;
-    const std::int64_t first = n - second;
-    std::int64_t& nextSide = blackMovedLast_ ? whitePlies_ : blackPlies_;
-    std::int64_t& otherSide = blackMovedLast_ ? blackPlies_ : whitePlies_;
-    if (nextSide + first > kSidePlies || otherSide + second > kSidePlies)
-      frame::fail(frame::Failure::ArrayIndexOutOfBounds);
-    nextSide += first;
-    otherSide += second;
-    if (n % 2 != 0) blackMovedLast_ = !blackMovedLast_;
-  }
+  void countPlies(std::int64_t n) { plies_.add(n); }
 
   void tally(std::int64_t plies) {
-    ++plies_[static_cast<std::size_t>(plies)];
+    ++tally_[static_cast<std::size_t>(plies)];
     if (plies > maxPlies_) maxPlies_ = plies;
   }
 
@@ -246,12 +311,11 @@ class HalfMoveTally final : public frame::GameHandler {
   bool started_ = false;  // an "[Event" line has been read
   bool tagSection_ = false;
   bool hasPlyTag_ = false;
-  bool blackMovedLast_ = true;
-  std::int64_t whitePlies_ = 0;
-  std::int64_t blackPlies_ = 0;
+  SidePlies plies_;
+  Key key_ = Key::Other;  // of the line's first token, when it begins with "["
   std::size_t plyTagSlot_ = kNoSlot;
 
-  std::array<std::int64_t, kPlyCounts> plies_{};
+  std::array<std::int64_t, kPlyCounts> tally_{};
   std::int64_t maxPlies_ = 0;
 };
 
