@@ -71,10 +71,7 @@ void BackgroundIo::work() {
     jobs_.pop_front();
     if (error != 0 && job.pending->error == 0) job.pending->error = error;
     job.pending->got = got;
-    // The last job of a file clears its record; jobs are done in order.
-    bool more = false;
-    for (const Job& queued : jobs_) more = more || queued.pending == job.pending;
-    if (!more) job.pending->busy = false;
+    job.pending->busy = false;
     done_.notify_all();
   }
 }

@@ -15,7 +15,8 @@ namespace frame {
 
 class BackgroundIo {
  public:
-  // What one file has handed over and not yet seen finished.
+  // What one file has handed over and not yet seen finished: one job at
+  // a time, as a file waits for its last job before it hands over the next.
   struct Pending {
     bool busy = false;
     int error = 0;        // errno of the first failed read or write, 0 if none
@@ -30,9 +31,9 @@ class BackgroundIo {
   BackgroundIo(const BackgroundIo&) = delete;
   BackgroundIo& operator=(const BackgroundIo&) = delete;
 
-  // Queues the write of [data, data + size) to `file`; the bytes must stay
-  // untouched until wait(pending) returns. Nothing more is written to a
-  // file after a failed write.
+  // Queues the write of [data, data + size) to `file`, the pending record
+  // being idle; the bytes must stay untouched until wait(pending) returns.
+  // Nothing more is written to a file after a failed write.
   void write(std::FILE* file, const char* data, std::size_t size, Pending& pending);
   // Queues a read of up to `size` bytes from `file` into `data`; the
   // bytes are the caller's again once wait(pending) returns, with

@@ -199,33 +199,20 @@ bool LineReader::nextRawSlow(std::string_view& line) {
   }
   std::size_t scanned = 0;  // bytes of the pending line known to hold no line end
   for (;;) {
-    const char* base = buffer_.get();
-    const char* at = findLineEnd(base + begin_ + scanned, base + end_);
+    const char* const base = buffer_.get();
+    const char* const at = findLineEnd(base + begin_ + scanned);
     if (at < base + end_) {
-      const std::size_t end = static_cast<std::size_t>(at - base);
-      line = std::string_view(base + begin_, end - begin_);
-      begin_ = end + 1;
-      lastCrLf_ = false;
-      if (*at == '\r') {
-        if (begin_ < end_) {
-          lastCrLf_ = base[begin_] == '\n';
-          if (lastCrLf_) ++begin_;
-        } else {
-          skipLf_ = true;
-        }
-      }
-      lastRawData_ = line.data();
-      lastRawSize_ = line.size();
+      const auto lineEnd = static_cast<std::size_t>(at - base);
+      // A CR that ends the data leaves its LF, if any, for the next line.
+      const bool crLf = *at == '\r' && lineEnd + 1 < end_ && base[lineEnd + 1] == '\n';
+      skipLf_ = *at == '\r' && lineEnd + 1 == end_;
+      handOut(line, lineEnd, crLf);
       return true;
     }
     scanned = end_ - begin_;
     if (!refill()) {
       if (begin_ == end_) return false;
-      line = std::string_view(buffer_.get() + begin_, end_ - begin_);
-      begin_ = end_;
-      lastCrLf_ = false;
-      lastRawData_ = line.data();
-      lastRawSize_ = line.size();
+      handOut(line, end_, false);
       return true;
     }
   }

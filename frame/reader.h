@@ -6,7 +6,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,38 +20,6 @@
 #include "text.h"
 
 namespace frame {
-
-// The first CR or LF in [at, end), or end: sixteen bytes at a time where
-// the processor has SSE2, then eight.
-inline const char* findLineEnd(const char* at, const char* end) {
-#if defined(__SSE2__)
-  const __m128i lfs = _mm_set1_epi8('\n');
-  const __m128i crs = _mm_set1_epi8('\r');
-  while (end - at >= 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    const int hits = _mm_movemask_epi8(
-        _mm_or_si128(_mm_cmpeq_epi8(bytes, lfs), _mm_cmpeq_epi8(bytes, crs)));
-    if (hits != 0) return at + std::countr_zero(static_cast<unsigned>(hits));
-    at += 16;
-  }
-#endif
-  if constexpr (std::endian::native == std::endian::little) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    constexpr std::uint64_t kHighs = 0x8080808080808080;
-    while (end - at >= 8) {
-      std::uint64_t word;
-      std::memcpy(&word, at, 8);
-      const std::uint64_t lf = word ^ (kOnes * '\n');
-      const std::uint64_t cr = word ^ (kOnes * '\r');
-      // The lowest flagged byte of each is exactly the first zero byte.
-      const std::uint64_t hits = ((lf - kOnes) & ~lf & kHighs) | ((cr - kOnes) & ~cr & kHighs);
-      if (hits != 0) return at + (std::countr_zero(hits) >> 3);
-      at += 8;
-    }
-  }
-  while (at < end && *at != '\n' && *at != '\r') ++at;
-  return at;
-}
 
 // Bit i set where byte i of the 32 at `at` is a CR or an LF.
 inline std::uint32_t lineEndMask32(const char* at) {
@@ -124,29 +91,11 @@ class LineReader {
   bool nextRaw(std::string_view& line) {
     if (!skipLf_) {
       const char* const base = buffer_.get();
-      const char* const from = base + begin_;
       const char* const end = base + end_;
-      // The search may look past the end of the data: the chunk behind it
-      // is zeroed, with no CR or LF to find.
-      const char* at = from;
-      for (;;) {
-        const std::uint32_t hits = lineEndMask32(at);
-        if (hits != 0) {
-          at += std::countr_zero(hits);
-          break;
-        }
-        at += 32;
-        if (at >= end) return nextRawSlow(line);
-      }
+      const char* const at = findLineEnd(base + begin_);
       // A CR that ends the data may be half of a CR LF: the slow path reads on.
-      if (*at == '\n' || at + 1 < end) {
-        const std::size_t size = static_cast<std::size_t>(at - from);
-        const bool crLf = *at == '\r' && at[1] == '\n';
-        begin_ = static_cast<std::size_t>(at - base) + 1 + (crLf ? 1 : 0);
-        lastCrLf_ = crLf;
-        lastRawData_ = from;
-        lastRawSize_ = size;
-        line = std::string_view(from, size);
+      if (at < end && (*at == '\n' || at + 1 < end)) {
+        handOut(line, static_cast<std::size_t>(at - base), *at == '\r' && at[1] == '\n');
         return true;
       }
     }
@@ -217,6 +166,27 @@ class LineReader {
  private:
   // The line ends at the edge of the bytes read, and CR LF split by a block.
   bool nextRawSlow(std::string_view& line);
+  // The first CR or LF from `at` on, or the end of the data: 32 bytes at a
+  // time, which may look past the end of the data, where the zeroed chunk
+  // behind it holds no CR or LF.
+  const char* findLineEnd(const char* at) const {
+    const char* const end = buffer_.get() + end_;
+    for (; at < end; at += 32) {
+      const std::uint32_t hits = lineEndMask32(at);
+      if (hits != 0) return at + std::countr_zero(hits);
+    }
+    return end;
+  }
+  // Hands out the line from begin_ to `lineEnd`, whose line end is CR LF or
+  // a single byte (or, at the end of the data, none), and moves on past it.
+  void handOut(std::string_view& line, std::size_t lineEnd, bool crLf) {
+    const char* const from = buffer_.get() + begin_;
+    line = std::string_view(from, lineEnd - begin_);
+    begin_ = lineEnd + (lineEnd < end_ ? 1 : 0) + (crLf ? 1 : 0);
+    lastCrLf_ = crLf;
+    lastRawData_ = from;
+    lastRawSize_ = line.size();
+  }
   bool refill();
   std::size_t keptFrom() const;
   void compact(std::size_t keep, std::size_t more);
