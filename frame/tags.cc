@@ -11,40 +11,20 @@ bool isTagLine(std::string_view line) { return isTagKey(firstToken(line)); }
 
 namespace {
 
-const char* skipSeparators(const char* at, const char* end) {
-  while (at < end && isSeparator(static_cast<unsigned char>(*at))) ++at;
-  return at;
-}
-
-const char* skipToken(const char* at, const char* end) {
-  while (at < end && !isSeparator(static_cast<unsigned char>(*at))) ++at;
-  return at;
-}
-
-// The token after `at`'s separators, or an empty view when there is none.
-std::string_view tokenAfter(const char* at, const char* end) {
-  at = skipSeparators(at, end);
-  return std::string_view(at, static_cast<std::size_t>(skipToken(at, end) - at));
-}
-
-// The second token of a line, or an empty view when there is none.
-std::string_view secondToken(std::string_view line) {
-  const char* const end = line.data() + line.size();
-  return tokenAfter(skipToken(skipSeparators(line.data(), end), end), end);
+// The token after `first`, a token of `line`, or an empty view when there
+// is none.
+std::string_view tokenAfter(std::string_view line, std::string_view first) {
+  return firstToken(line.substr(static_cast<std::size_t>(first.data() + first.size() - line.data())));
 }
 
 }  // namespace
 
-bool hasValueToken(std::string_view line) { return !secondToken(line).empty(); }
+bool hasValueToken(std::string_view line) { return !tokenAfter(line, firstToken(line)).empty(); }
 
-std::string_view valueToken(std::string_view line) {
-  const std::string_view token = secondToken(line);
-  if (token.empty()) fail(Failure::NoSuchElement);
-  return token;
-}
+std::string_view valueToken(std::string_view line) { return valueToken(line, firstToken(line)); }
 
 std::string_view valueToken(std::string_view line, std::string_view first) {
-  const std::string_view token = tokenAfter(first.data() + first.size(), line.data() + line.size());
+  const std::string_view token = tokenAfter(line, first);
   if (token.empty()) fail(Failure::NoSuchElement);
   return token;
 }
