@@ -1,12 +1,7 @@
 // headerBlank: copies a PGN file to outH.pgn and gives one named tag its
 // null value in every game; for the Result tag it also turns the results in
 // the game's last movetext line into "*".
-#include <cstring>
 #include <string>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "frame/copy.h"
 #include "frame/run.h"
@@ -25,40 +20,6 @@ std::string_view nullValueOf(std::string_view key) {
   if (key == "[Result") return frame::kNullResult;
   if (key == "[SetUp") return "0";
   return frame::kNullValue;
-}
-
-// Whether a line's tokens stand apart by single blanks, none before the
-// first: then its rebuild keeps it as it is but for the results.
-bool singlySpaced(std::string_view line) {
-  if (line.empty() || line[0] == ' ') return false;
-#if defined(__SSE2__)
-  const char* at = line.data();
-  const char* const end = at + line.size();
-  const __m128i blanks = _mm_set1_epi8(' ');
-  unsigned carry = 0;  // a blank ended the chunk before
-  while (at < end) {
-    __m128i bytes;
-    if (end - at >= 16) {
-      bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    } else {
-      // The last bytes, padded with a byte that is no separator.
-      char tail[16];
-      std::memset(tail, 'x', sizeof tail);
-      std::memcpy(tail, at, static_cast<std::size_t>(end - at));
-      bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tail));
-    }
-    // Bytes up to 0x20 must all be blanks, and no two blanks adjacent.
-    const auto low = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(bytes, blanks), bytes)));
-    const auto blank = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, blanks)));
-    if (low != blank || (blank & (blank << 1 | carry)) != 0) return false;
-    carry = blank >> 15;
-    at += 16;
-  }
-  return true;
-#else
-  return false;
-#endif
 }
 
 class HeaderBlank final : public frame::CopyHandler {
@@ -107,7 +68,6 @@ class HeaderBlank final : public frame::CopyHandler {
   // The line's tokens, each followed by one blank, with "*" for each
   // result.
   std::string_view rebuild(std::string_view line) {
-    if (singlySpaced(line)) return rebuildSpaced(line);
     // The rebuilt line is never longer than the line and one blank: each
     // token keeps its length or shrinks to "*", and all but the last stood
     // before at least one separator.
@@ -126,29 +86,6 @@ class HeaderBlank final : public frame::CopyHandler {
     }
     if (token != nullptr) out = endToken(token, out);
     return std::string_view(begin, static_cast<std::size_t>(out - begin));
-  }
-
-  // The rebuild of a singly spaced line: the line and a blank, each result
-  // but "*" (all hold a "-") replaced.
-  std::string_view rebuildSpaced(std::string_view line) {
-    constexpr auto npos = std::string_view::npos;
-    rebuilt_.clear();
-    std::size_t copied = 0;
-    for (std::size_t dash = line.find('-'); dash != npos;) {
-      const std::size_t before = line.rfind(' ', dash);
-      const std::size_t begin = before == npos ? 0 : before + 1;
-      std::size_t end = line.find(' ', dash);
-      if (end == npos) end = line.size();
-      if (frame::isResultToken(line.substr(begin, end - begin))) {
-        rebuilt_.append(line.substr(copied, begin - copied));
-        rebuilt_.append(frame::kNullResult);
-        copied = end;
-      }
-      dash = line.find('-', end);
-    }
-    rebuilt_.append(line.substr(copied));
-    rebuilt_.push_back(' ');
-    return rebuilt_;
   }
 
   // A copied token [token, end) becomes "*" if it is a result, and gets
