@@ -32,7 +32,7 @@ BackgroundIo::~BackgroundIo() {
 void BackgroundIo::submit(const Job& job) {
   {
     const std::lock_guard<std::mutex> lock(mutex_);
-    job.pending->busy = true;
+    ++job.pending->queued;
     jobs_.push_back(job);
   }
   wake_.notify_one();
@@ -48,7 +48,7 @@ void BackgroundIo::read(std::FILE* file, char* data, std::size_t size, Pending& 
 
 void BackgroundIo::wait(Pending& pending) {
   std::unique_lock<std::mutex> lock(mutex_);
-  done_.wait(lock, [&pending] { return !pending.busy; });
+  done_.wait(lock, [&pending] { return pending.queued == 0; });
 }
 
 void BackgroundIo::work() {
@@ -71,7 +71,7 @@ void BackgroundIo::work() {
     jobs_.pop_front();
     if (error != 0 && job.pending->error == 0) job.pending->error = error;
     job.pending->got = got;
-    job.pending->busy = false;
+    --job.pending->queued;
     done_.notify_all();
   }
 }

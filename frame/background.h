@@ -15,10 +15,10 @@ namespace frame {
 
 class BackgroundIo {
  public:
-  // What one file has handed over and not yet seen finished: one job at
-  // a time, as a file waits for its last job before it hands over the next.
+  // What one file has handed over and not yet seen finished: its jobs
+  // are done in the order they were handed over.
   struct Pending {
-    bool busy = false;
+    int queued = 0;
     int error = 0;        // errno of the first failed read or write, 0 if none
     std::size_t got = 0;  // bytes of the last read
   };
@@ -31,13 +31,14 @@ class BackgroundIo {
   BackgroundIo(const BackgroundIo&) = delete;
   BackgroundIo& operator=(const BackgroundIo&) = delete;
 
-  // Queues the write of [data, data + size) to `file`, the pending record
-  // being idle; the bytes must stay untouched until wait(pending) returns.
+  // Queues the write of [data, data + size) to `file`; the bytes must stay
+  // untouched until wait(pending) returns.
   // Nothing more is written to a file after a failed write.
   void write(std::FILE* file, const char* data, std::size_t size, Pending& pending);
-  // Queues a read of up to `size` bytes from `file` into `data`; the
-  // bytes are the caller's again once wait(pending) returns, with
-  // pending.got (0 at the end of the file) and pending.error.
+  // Queues a read of up to `size` bytes from `file` into `data`, the
+  // pending record being idle; the bytes are the caller's again once
+  // wait(pending) returns, with pending.got (0 at the end of the file) and
+  // pending.error.
   void read(std::FILE* file, char* data, std::size_t size, Pending& pending);
   // Returns once nothing handed over with `pending` is still to be done.
   void wait(Pending& pending);

@@ -33,12 +33,13 @@ std::string_view failureMessage(Failure kind);
 // What the second and third lines of an error report show: the number of
 // the line last read in the file being read, and the current line as the
 // reader left it and the tool has changed it since. The text must stay
-// valid until the next line is read or current() is set again.
+// valid until the next line is read or current() is set again. Each
+// thread that reads lines has its own.
 struct ReportContext {
   std::int64_t lineNumber = 0;
   std::string_view line;
 };
-inline ReportContext currentContext;
+inline thread_local ReportContext currentContext;
 inline ReportContext& current() { return currentContext; }
 
 // A failure of the operating system outside the suite's five reports: a

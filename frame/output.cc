@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 #include "failure.h"
 
@@ -21,7 +23,50 @@ Output::Output(std::string_view name) : name_(name), buffer_(new char[kBufferSiz
   std::setvbuf(file_, nullptr, _IONBF, 0);
 }
 
+// The buffers of outputs in memory, kept for the next ones: a piece of a
+// file mostly takes more than one buffer of a file's.
+namespace {
+
+constexpr std::size_t kMemorySize = 2 * Output::kBufferSize;
+constexpr std::size_t kKeptBuffers = 32;
+
+std::mutex keptMutex;
+std::vector<std::unique_ptr<char[]>> keptBuffers;
+
+std::unique_ptr<char[]> memoryBuffer() {
+  {
+    const std::lock_guard<std::mutex> lock(keptMutex);
+    if (!keptBuffers.empty()) {
+      std::unique_ptr<char[]> buffer = std::move(keptBuffers.back());
+      keptBuffers.pop_back();
+      return buffer;
+    }
+  }
+  return std::unique_ptr<char[]>(new char[kMemorySize]);
+}
+
+void keepBuffer(std::unique_ptr<char[]> buffer, std::size_t capacity) {
+  if (buffer == nullptr || capacity != kMemorySize) return;
+  const std::lock_guard<std::mutex> lock(keptMutex);
+  if (keptBuffers.size() < kKeptBuffers) keptBuffers.push_back(std::move(buffer));
+}
+
+}  // namespace
+
+Output::Output(InMemory) : buffer_(memoryBuffer()), capacity_(kMemorySize), inMemory_(true) {}
+
+void Output::reserve(std::size_t more) {
+  if (more <= capacity_ - used_) return;
+  std::size_t grown = capacity_ < kBufferSize ? kBufferSize : capacity_ * 2;
+  while (grown - used_ < more) grown *= 2;
+  std::unique_ptr<char[]> bigger(new char[grown]);
+  if (used_ > 0) std::memcpy(bigger.get(), buffer_.get(), used_);
+  buffer_ = std::move(bigger);
+  capacity_ = grown;
+}
+
 Output::~Output() {
+  if (inMemory_) keepBuffer(std::move(buffer_), capacity_);
   if (file_ == nullptr) return;
   if (io_ != nullptr) io_->wait(pending_);
   if (used_ > 0 && pending_.error == 0) std::fwrite(buffer_.get(), 1, used_, file_);
@@ -55,6 +100,11 @@ void Output::flush() {
 }
 
 void Output::writeLong(std::string_view text) {
+  if (inMemory_) {
+    reserve(text.size() + 2);
+    writeLine(text);
+    return;
+  }
   flush();
   if (text.size() + 2 <= kBufferSize) {
     writeLine(text);
@@ -65,7 +115,8 @@ void Output::writeLong(std::string_view text) {
 }
 
 void Output::write(std::string_view bytes) {
-  if (bytes.size() > kBufferSize - used_) {
+  if (inMemory_) reserve(bytes.size());
+  if (bytes.size() > capacity_ - used_) {
     flush();
     if (bytes.size() > kBufferSize) {
       put(bytes.data(), bytes.size());
@@ -74,6 +125,29 @@ void Output::write(std::string_view bytes) {
   }
   if (!bytes.empty()) std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
   used_ += bytes.size();
+}
+
+void Output::writeFrom(Output& memory) {
+  if (io_ == nullptr) io_ = BackgroundIo::instance();
+  if (memory.used_ <= capacity_ - used_ || io_ == nullptr || inMemory_) {
+    write(memory.bytes());
+  } else {
+    // Everything handed over before has been written: the spare buffer
+    // and the one taken last are free.
+    settle();
+    keepBuffer(std::move(taken_), takenCapacity_);
+    if (used_ > 0) {
+      buffer_.swap(spare_);
+      if (buffer_ == nullptr) buffer_.reset(new char[kBufferSize]);
+      io_->write(file_, spare_.get(), used_, pending_);
+      used_ = 0;
+    }
+    taken_ = std::move(memory.buffer_);
+    takenCapacity_ = memory.capacity_;
+    io_->write(file_, taken_.get(), memory.used_, pending_);
+    memory.capacity_ = 0;
+  }
+  memory.used_ = 0;
 }
 
 void Output::close() {

@@ -19,13 +19,17 @@ class Output {
   // Creates the file, empty, overwriting an existing one; "File not found!"
   // when it cannot be created.
   explicit Output(std::string_view name);
+  // An output that keeps what is written in memory, for bytes() to show:
+  // the part of a file that one piece of the input makes.
+  struct InMemory {};
+  explicit Output(InMemory);
   // An output left open by an error stop keeps what was written so far.
   ~Output();
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
 
   void writeLine(std::string_view text) {
-    if (text.size() + 2 <= kBufferSize - used_) {
+    if (text.size() + 2 <= capacity_ - used_) {
       char* at = buffer_.get() + used_;
       if (!text.empty()) std::memcpy(at, text.data(), text.size());
       at[text.size()] = '\r';
@@ -36,12 +40,17 @@ class Output {
     }
   }
   void write(std::string_view bytes);
+  // Writes what an output in memory holds, which is left empty: a large
+  // buffer goes to the file as it is, in place of a copy.
+  void writeFrom(Output& memory);
 
   // Flushes and closes the file; a write that failed on the way is
   // reported here at the latest.
   void close();
 
   const std::string& name() const { return name_; }
+  // What an output in memory holds.
+  std::string_view bytes() const { return {buffer_.get(), used_}; }
 
  private:
   // Hands the full buffer to the background writer and goes on in the
@@ -53,12 +62,18 @@ class Output {
   void put(const char* data, std::size_t size);
   // Waits for the buffer handed over last; raises its write failure.
   void settle();
+  // Room for `more` bytes in an output in memory.
+  void reserve(std::size_t more);
 
   std::string name_;
   std::FILE* file_ = nullptr;
   std::unique_ptr<char[]> buffer_;
   std::unique_ptr<char[]> spare_;  // the buffer being written, once there is one
+  std::unique_ptr<char[]> taken_;  // a buffer of an output in memory being written
+  std::size_t takenCapacity_ = 0;
   std::size_t used_ = 0;
+  std::size_t capacity_ = kBufferSize;
+  bool inMemory_ = false;
   BackgroundIo* io_ = nullptr;
   BackgroundIo::Pending pending_;
 };

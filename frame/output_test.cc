@@ -3,27 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "frame/failure.h"
+#include "frame/test_files.h"
 
 namespace frame {
 namespace {
 
-std::string tempPath(const char* what) {
-  return (std::filesystem::temp_directory_path() /
-          ("output_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-           "_" + what))
-      .string();
-}
-
-std::string contents(const std::string& path) {
-  std::string bytes(static_cast<std::size_t>(std::filesystem::file_size(path)), '\0');
-  std::ifstream in(path, std::ios::binary);
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return bytes;
-}
+std::string tempPath(const char* what) { return testing::tempPath("output_test_", what); }
 
 // Lines, pieces and texts longer than the buffer, over many buffers handed
 // to the background writer, arrive in order and whole.
@@ -46,7 +34,7 @@ TEST(OutputTest, ManyBuffersArriveInOrder) {
     }
     out.close();
   }
-  EXPECT_EQ(contents(path), expected);
+  EXPECT_EQ(testing::fileContents(path), expected);
   std::filesystem::remove(path);
 }
 
@@ -83,8 +71,8 @@ TEST(OutputTest, OutputsInTurnStayApart) {
     outB.close();
     outA.close();
   }
-  EXPECT_EQ(contents(a), expectA);
-  EXPECT_EQ(contents(b), expectB);
+  EXPECT_EQ(testing::fileContents(a), expectA);
+  EXPECT_EQ(testing::fileContents(b), expectB);
   std::filesystem::remove(a);
   std::filesystem::remove(b);
 }

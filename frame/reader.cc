@@ -31,39 +31,67 @@ LineReader::~LineReader() {
     current().line = {};
 }
 
-void LineReader::open(std::string_view path) {
+// Closes the file read last and starts the line counter of the next input
+// at 0, its data at `begin` and ending at `end`.
+void LineReader::restart(std::size_t begin, std::size_t end) {
   settleAhead();
   if (file_ != nullptr) {
     std::fclose(file_);
     file_ = nullptr;
   }
-  path_.assign(path);
-  // The data starts behind the room, at position kRoom: no buffer then ever
-  // begins at a position below 0.
   streamBase_ = 0;
-  begin_ = end_ = kRoom;
-  std::memset(buffer_.get() + end_, 0, kChunk);
+  begin_ = begin;
+  end_ = end;
   pin_ = kNoPin;
-  eof_ = false;
   skipLf_ = false;
   lastCrLf_ = false;
   lastRawData_ = nullptr;
   lastRawSize_ = 0;
+  boundaryLine_ = nullptr;
   lineNumber_ = 0;
-  aheadPending_ = BackgroundIo::Pending{};
   current().lineNumber = 0;
   current().line = {};
-  // A name with a NUL byte cannot name a file; a directory opens on some
-  // systems but cannot be read as a file.
-  if (path_.find('\0') != std::string::npos) fail(Failure::FileNotFound);
-  std::error_code ec;
-  if (std::filesystem::is_directory(std::filesystem::path(path_), ec))
-    fail(Failure::FileNotFound);
-  file_ = std::fopen(path_.c_str(), "rb");
-  if (file_ == nullptr) fail(Failure::FileNotFound);
-  std::setvbuf(file_, nullptr, _IONBF, 0);
+}
+
+void LineReader::open(std::string_view path) {
+  // A reader that has read bytes in memory gets a buffer of its own again.
+  if (buffer_ == nullptr || capacity_ < kRoom + blockSize_) {
+    settleAhead();
+    buffer_.reset(new char[kRoom + blockSize_ + kChunk]());
+    capacity_ = kRoom + blockSize_;
+  }
+  // The data starts behind the room, at position kRoom: no buffer then ever
+  // begins at a position below 0.
+  restart(kRoom, kRoom);
+  path_.assign(path);
+  std::memset(buffer_.get() + end_, 0, kChunk);
+  eof_ = false;
+  aheadPending_ = BackgroundIo::Pending{};
+  file_ = openInput(path_);
   io_ = BackgroundIo::instance();
   readAhead();
+}
+
+void LineReader::openBytes(std::unique_ptr<char[]> bytes, std::size_t size, std::size_t boundary) {
+  restart(0, size);
+  path_.clear();
+  buffer_ = std::move(bytes);
+  capacity_ = size;
+  eof_ = true;
+  if (boundary < size) boundaryLine_ = buffer_.get() + boundary;
+}
+
+std::unique_ptr<char[]> LineReader::takeBytes() {
+  // The reports' line must not stay in bytes handed back.
+  const char* line = current().line.data();
+  if (line != nullptr && std::less_equal<const char*>()(buffer_.get(), line) &&
+      std::less_equal<const char*>()(line, buffer_.get() + capacity_))
+    current().line = {};
+  capacity_ = 0;
+  begin_ = end_ = 0;
+  boundaryLine_ = nullptr;
+  lastRawData_ = nullptr;
+  return std::move(buffer_);
 }
 
 void LineReader::close() {
@@ -73,6 +101,18 @@ void LineReader::close() {
   file_ = nullptr;
   if (std::fclose(file) != 0)
     throw SystemFailure("cannot close " + path_ + ": " + std::strerror(errno));
+}
+
+std::FILE* openInput(const std::string& path) {
+  // A name with a NUL byte cannot name a file; a directory opens on some
+  // systems but cannot be read as a file.
+  if (path.find('\0') != std::string::npos) fail(Failure::FileNotFound);
+  std::error_code ec;
+  if (std::filesystem::is_directory(std::filesystem::path(path), ec)) fail(Failure::FileNotFound);
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) fail(Failure::FileNotFound);
+  std::setvbuf(file, nullptr, _IONBF, 0);
+  return file;
 }
 
 void LineReader::readFailed(int error) const {

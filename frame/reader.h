@@ -71,6 +71,10 @@ inline std::string_view firstTokenWithin(std::string_view line, const char* read
   return std::string_view(begin, static_cast<std::size_t>(at - begin));
 }
 
+// Opens a file for reading, unbuffered: a missing or unreadable file, a
+// directory or a name with a NUL byte raise "File not found!".
+std::FILE* openInput(const std::string& path);
+
 class LineReader {
  public:
   static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
@@ -85,6 +89,16 @@ class LineReader {
   // is missing, unreadable or a directory raises "File not found!".
   void open(std::string_view path);
   bool isOpen() const { return file_ != nullptr; }
+
+  // Reads the lines of bytes already in memory instead: [0, size) of a
+  // buffer with kTail zeroed bytes behind them, which the reader owns until
+  // takeBytes() gives it back. The line that starts at `boundary` (if it is
+  // below size) is the last one read, and atBoundary() tells when it is.
+  static constexpr std::size_t kTail = 64;
+  void openBytes(std::unique_ptr<char[]> bytes, std::size_t size, std::size_t boundary);
+  std::unique_ptr<char[]> takeBytes();
+  // Whether the last line handed out is the one at the boundary.
+  bool atBoundary() const { return lastRawData_ == boundaryLine_; }
 
   // The next line as it stands in the file; false at the end of the input.
   // The view stays valid until the next call, or longer while pinned.
@@ -187,6 +201,7 @@ class LineReader {
     lastRawData_ = from;
     lastRawSize_ = line.size();
   }
+  void restart(std::size_t begin, std::size_t end);
   bool refill();
   std::size_t keptFrom() const;
   void compact(std::size_t keep, std::size_t more);
@@ -221,9 +236,10 @@ class LineReader {
   bool lastCrLf_ = false;  // the last raw line ended with CR LF
   const char* lastRawData_ = nullptr;  // the last raw line handed out
   std::size_t lastRawSize_ = 0;
+  const char* boundaryLine_ = nullptr;  // of bytes in memory
   std::int64_t lineNumber_ = 0;
 
-  static constexpr std::size_t kChunk = 64;  // zeroed bytes behind the data
+  static constexpr std::size_t kChunk = kTail;  // zeroed bytes behind the data
 };
 
 }  // namespace frame

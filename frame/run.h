@@ -15,9 +15,11 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "game.h"
@@ -129,6 +131,20 @@ class GameReader {
   void readAll(Handler& handler);
   void close() { input_.close(); }
 
+  // Reads a piece of a file held in memory instead (see pieces.h): its
+  // bytes, where the next piece's first line starts (or size), and whether
+  // a piece before it ended with this one's first line, a game start, and
+  // so has already ended the game before it.
+  void openBytes(std::unique_ptr<char[]> bytes, std::size_t size, std::size_t boundary,
+                 bool continued) {
+    input_.openBytes(std::move(bytes), size, boundary);
+    lines_.clear();
+    games_ = 0;
+    continued_ = continued;
+  }
+  std::unique_ptr<char[]> takeBytes() { return input_.takeBytes(); }
+  std::int64_t lineNumber() const { return input_.lineNumber(); }
+
   // The number of lines that started a game.
   std::int64_t games() const { return games_; }
   GameBuffer& lines() { return lines_; }
@@ -137,6 +153,7 @@ class GameReader {
   LineReader input_;
   GameBuffer lines_;
   std::int64_t games_ = 0;
+  bool continued_ = false;
 };
 
 template <typename Handler>
@@ -160,7 +177,9 @@ void GameReader::readAll(Handler& handler) {
                                        ? firstTokenWithin(line, input_.dataEnd())
                                        : firstToken(line);
     if (!first.empty() && first[0] == '[' && handler.startsGame(line, first)) {
-      handler.endGame(lines_, lines_.size() - 1, !started);
+      if (started || !continued_) handler.endGame(lines_, lines_.size() - 1, !started);
+      // The next piece's first line: its game is that piece's.
+      if (input_.atBoundary()) return;
       lines_.restartWithLast();
       started = true;
       ++games_;

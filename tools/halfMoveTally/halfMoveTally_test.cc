@@ -225,6 +225,20 @@ const Case kCases[] = {
      report("String Index Out of Bounds error!", 3, "1. e4 1...2...e5 *"), 1,
      {{"outX.pgn", ""}, {"outPlies", ""}}},
 
+    // Inputs of several megabytes, read in pieces.
+    {"a large input gives the games of its parts in order",
+     {"in.pgn"},
+     {{"in.pgn", repeat(kTwoGames, 30000, "")}},
+     summary("in.pgn", 60000, 60000, 30000), 0,
+     {{"outX.pgn", repeat(kTwoGamesOut, 30000, "")},
+      {"outPlies", table({{2, 30000}, {4, 30000}})}}},
+    {"a failure late in a large input has its line number in the whole file",
+     {"in.pgn"},
+     {{"in.pgn", repeat(kTwoGames, 30000, "") + crlf({"[Event \"c\"]", "[PlyCount \"x\"]"}) +
+                     repeat(kTwoGames, 1000, "")}},
+     report("\nNumberFormat error!", 270002, "[PlyCount \"x\"]"), 1,
+     {{"outX.pgn", repeat(kTwoGamesOut, 30000, "")}, {"outPlies", ""}}},
+
     // Arguments.
     {"no argument: usage banner, no file", {}, {}, kBanner, 1, {}},
     {"two arguments: usage banner, no file", {"in.pgn", "x"}, {{"in.pgn", kTwoGames}}, kBanner,

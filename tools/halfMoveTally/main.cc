@@ -9,6 +9,7 @@
 #include "frame/failure.h"
 #include "frame/fields.h"
 #include "frame/output.h"
+#include "frame/pieces.h"
 #include "frame/run.h"
 #include "frame/scanner.h"
 #include "frame/tags.h"
@@ -231,6 +232,16 @@ class HalfMoveTally final : public frame::GameHandler {
     if (at == n) out_.writeLine(tag_);
   }
 
+  // Takes in the counts of a part of the input read after this one's.
+  void add(const HalfMoveTally& later) {
+    started_ = started_ || later.started_;
+    written += later.written;
+    plyTagsAdded += later.plyTagsAdded;
+    for (std::int64_t p = 0; p <= later.maxPlies_; ++p)
+      tally_[static_cast<std::size_t>(p)] += later.tally_[static_cast<std::size_t>(p)];
+    maxPlies_ = std::max(maxPlies_, later.maxPlies_);
+  }
+
   // The header, then a row for every ply count from 0 to the largest met;
   // nothing when no game was read.
   void writeTable(frame::Output& table) const {
@@ -319,6 +330,13 @@ class HalfMoveTally final : public frame::GameHandler {
   std::int64_t maxPlies_ = 0;
 };
 
+// The games of one piece of the input, written in memory.
+struct Part {
+  frame::Output out{frame::Output::InMemory{}};
+  HalfMoveTally tool{out};
+  HalfMoveTally& handler() { return tool; }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -329,15 +347,17 @@ int main(int argc, char** argv) {
     frame::Output out("outX.pgn");
     frame::Output table("outPlies");
     HalfMoveTally tool(out);
-    frame::GameReader input;
-    input.open(run.arg(0));
-    input.readAll(tool);
+    // The games do not depend on each other: the pieces of the input are
+    // read on several threads.
+    const std::int64_t games = frame::readGamesInPieces<Part>(run.arg(0), [&](Part& part) {
+      out.writeFrom(part.out);
+      tool.add(part.tool);
+    });
     tool.writeTable(table);
     out.close();
     table.close();
-    input.close();
 
-    frame::sayGamesIn(run.arg(0), input.games());
+    frame::sayGamesIn(run.arg(0), games);
     frame::sayGamesIn("outX.pgn", tool.written);
     frame::sayCount("\nNumber of PlyCount tags added is ", tool.plyTagsAdded);
     frame::sayFinished("outX.pgn, outPlies");

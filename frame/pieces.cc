@@ -1,0 +1,190 @@
+#include "pieces.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "reader.h"
+#include "text.h"
+
+namespace frame {
+
+namespace {
+
+constexpr std::string_view kGameStart = "[Event";
+
+bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+}  // namespace
+
+Cut cutAt(const char* bytes, std::size_t size, std::size_t at, std::size_t scanFrom) {
+  const std::string_view text(bytes, size);
+  // A line that begins with "[Event" and a separator: trimmed, its first
+  // token is "[Event".
+  if (at == 0 || !isLineEnd(text[at - 1]) || size - at <= kGameStart.size() ||
+      text.compare(at, kGameStart.size(), kGameStart) != 0 ||
+      !isSeparator(static_cast<unsigned char>(text[at + kGameStart.size()])))
+    return Cut{};
+  std::size_t end = std::max(at + kGameStart.size(), scanFrom);
+  while (end < size && !isLineEnd(text[end])) ++end;
+  return end < size ? Cut{at, end} : Cut{};
+}
+
+Cut findLastCut(const char* bytes, std::size_t size, std::size_t from) {
+  const std::string_view text(bytes, size);
+  std::size_t at = size;
+  while (at > from) {
+    at = text.rfind('[', at - 1);
+    if (at == std::string_view::npos || at < from) break;
+    const Cut cut = cutAt(bytes, size, at, 0);
+    if (cut.start != 0) return cut;
+  }
+  return Cut{};
+}
+
+PieceCutter::~PieceCutter() {
+  if (file_ != nullptr) std::fclose(file_);
+}
+
+void PieceCutter::open(std::string_view path) {
+  path_.assign(path);
+  file_ = openInput(path_);
+  carry_.clear();
+  eof_ = false;
+  handedOut_ = false;
+}
+
+bool PieceCutter::readMore(Piece& piece) {
+  if (eof_) return false;
+  if (piece.capacity - piece.size < blockSize_) {
+    std::size_t grown = piece.capacity == 0 ? blockSize_ : piece.capacity * 2;
+    while (grown - piece.size < blockSize_) grown *= 2;
+    std::unique_ptr<char[]> bigger(new char[grown + LineReader::kTail]);
+    if (piece.size > 0) std::memcpy(bigger.get(), piece.bytes.get(), piece.size);
+    piece.bytes = std::move(bigger);
+    piece.capacity = grown;
+  }
+  const std::size_t got = std::fread(piece.bytes.get() + piece.size, 1, blockSize_, file_);
+  if (got < blockSize_ && std::ferror(file_))
+    throw SystemFailure("cannot read " + path_ + ": " + std::strerror(errno));
+  piece.size += got;
+  if (got < blockSize_) eof_ = true;
+  return got > 0;
+}
+
+bool PieceCutter::next(Piece& piece) {
+  if (eof_ && carry_.empty() && handedOut_) return false;
+  piece.size = 0;
+  piece.continued = handedOut_;
+  if (piece.capacity < carry_.size()) {
+    piece.bytes.reset(new char[carry_.size() + LineReader::kTail]);
+    piece.capacity = carry_.size();
+  }
+  if (!carry_.empty()) std::memcpy(piece.bytes.get(), carry_.data(), carry_.size());
+  piece.size = carry_.size();
+  carry_.clear();
+  // The cut is the last game start whose line has ended: before the
+  // start of the last line looked at (`from`), no game start is one.
+  std::size_t from = 1;
+  for (std::size_t at = piece.size; at > 1; --at)
+    if (isLineEnd(piece.bytes[at - 1])) {
+      from = at;
+      break;
+    }
+  for (;;) {
+    const std::size_t before = piece.size;
+    const bool read = readMore(piece);
+    const char* const bytes = piece.bytes.get();
+    Cut cut = findLastCut(bytes, piece.size, std::max(from, before));
+    if (cut.start == 0 && from < before) cut = cutAt(bytes, piece.size, from, before);
+    if (cut.start != 0) {
+      carry_.assign(bytes + cut.start, piece.size - cut.start);
+      piece.size = cut.lineEnd;
+      piece.boundary = cut.start;
+      break;
+    }
+    if (!read) {
+      piece.boundary = piece.size;
+      break;
+    }
+    for (std::size_t at = piece.size; at > before; --at)
+      if (isLineEnd(bytes[at - 1])) {
+        from = at;
+        break;
+      }
+  }
+  std::memset(piece.bytes.get() + piece.size, 0, LineReader::kTail);
+  handedOut_ = true;
+  return true;
+}
+
+void PieceCutter::close() {
+  if (file_ == nullptr) return;
+  std::FILE* file = file_;
+  file_ = nullptr;
+  if (std::fclose(file) != 0)
+    throw SystemFailure("cannot close " + path_ + ": " + std::strerror(errno));
+}
+
+PieceWorkers::PieceWorkers(std::size_t count) {
+  try {
+    for (std::size_t i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
+  } catch (const std::system_error&) {
+    // Fewer workers, or none: the caller's thread then does the jobs.
+  }
+}
+
+PieceWorkers::~PieceWorkers() {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+    jobs_.clear();
+  }
+  wake_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
+}
+
+std::size_t PieceWorkers::defaultCount() {
+  const unsigned processors = std::thread::hardware_concurrency();
+  return processors == 0 ? 1 : processors > 8 ? 8 : processors;
+}
+
+void PieceWorkers::submit(std::function<void()> job) {
+  if (threads_.empty()) {
+    job();
+    return;
+  }
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    jobs_.push_back(std::move(job));
+  }
+  wake_.notify_one();
+}
+
+void PieceWorkers::finish(bool& done) {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    done = true;
+  }
+  done_.notify_all();
+}
+
+void PieceWorkers::wait(const bool& done) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  done_.wait(lock, [&done] { return done; });
+}
+
+void PieceWorkers::work() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+    if (stopping_) return;
+    std::function<void()> job = std::move(jobs_.front());
+    jobs_.pop_front();
+    lock.unlock();
+    job();
+    lock.lock();
+  }
+}
+
+}  // namespace frame

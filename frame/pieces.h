@@ -1,0 +1,224 @@
+// Reading a file in pieces on several threads, for a tool whose games do
+// not depend on the games before them.
+//
+// The file is cut at lines that begin with "[Event" and a separator (or
+// end there): every such line starts a game, whatever comes before it. A
+// piece holds whole games and, behind them, the next piece's first line,
+// so that its last game ends exactly as it would in one pass (a full game
+// buffer fails at that line). Each piece is read by a reader and a part of
+// the tool's own on a worker thread; the parts are then merged, in the
+// order of the file, on the calling thread:
+//
+//   struct Part {
+//     frame::Output out{frame::Output::InMemory{}};
+//     MyHandler tool{out};
+//     MyHandler& handler() { return tool; }
+//   };
+//   const std::int64_t games = frame::readGamesInPieces<Part>(path, [&](Part& part) {
+//     out.write(part.out.bytes());
+//     ...
+//   });
+//
+// The handler must see a game start in every line whose first token is
+// "[Event", must leave such a line's first token as it is, and must do
+// nothing for an empty preamble. A failure raised in a piece is raised
+// after the merge of every piece before it and of that piece itself (with
+// what it had done up to the failure), with its line number in the file.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "failure.h"
+#include "run.h"
+
+namespace frame {
+
+// The bytes of one piece of the input.
+struct Piece {
+  std::unique_ptr<char[]> bytes;  // capacity + LineReader::kTail bytes
+  std::size_t capacity = 0;
+  std::size_t size = 0;      // the piece's lines, then the next piece's first line
+  std::size_t boundary = 0;  // where that line starts; size for the last piece
+  bool continued = false;    // a piece comes before it
+};
+
+// Cuts a file into pieces of about `blockSize` bytes or more: a piece ends
+// before the last game start of its bytes whose line has ended in them.
+class PieceCutter {
+ public:
+  static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+
+  explicit PieceCutter(std::size_t blockSize = kBlockSize) : blockSize_(blockSize == 0 ? 1 : blockSize) {}
+  ~PieceCutter();
+  PieceCutter(const PieceCutter&) = delete;
+  PieceCutter& operator=(const PieceCutter&) = delete;
+
+  // "File not found!" when the file cannot be opened.
+  void open(std::string_view path);
+  // The next piece, read into the piece's bytes (which grow as needed);
+  // false once the whole file has been handed out.
+  bool next(Piece& piece);
+  // Closes the file; a failure here ends the run like a read failure.
+  void close();
+
+ private:
+  // Reads more of the file behind the piece's bytes; false at its end.
+  bool readMore(Piece& piece);
+
+  std::size_t blockSize_;
+  std::FILE* file_ = nullptr;
+  std::string path_;
+  std::string carry_;  // the bytes read behind the last cut
+  bool eof_ = false;
+  bool handedOut_ = false;  // a piece has been
+};
+
+// Where the last game start at or after `from` and before `size` lies whose
+// line ends before `size`: the start, and the end of its line. {0, 0} when
+// there is none (a start at 0 is never a cut).
+struct Cut {
+  std::size_t start = 0;
+  std::size_t lineEnd = 0;
+};
+Cut findLastCut(const char* bytes, std::size_t size, std::size_t from);
+// The cut at `at` if there is one there; its line holds no line end
+// before `scanFrom`.
+Cut cutAt(const char* bytes, std::size_t size, std::size_t at, std::size_t scanFrom);
+
+// Worker threads that run jobs in the order they were handed over; with
+// no thread, each job runs at once on the caller's.
+class PieceWorkers {
+ public:
+  explicit PieceWorkers(std::size_t count);
+  // Jobs not yet started are dropped; the ones running are waited for.
+  ~PieceWorkers();
+  PieceWorkers(const PieceWorkers&) = delete;
+  PieceWorkers& operator=(const PieceWorkers&) = delete;
+
+  std::size_t count() const { return threads_.size(); }
+  // The job sets `done` through finish() when it ends.
+  void submit(std::function<void()> job);
+  void finish(bool& done);
+  void wait(const bool& done);
+
+  // The workers for a run: one per processor, at most eight.
+  static std::size_t defaultCount();
+
+ private:
+  void work();
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable done_;
+  std::deque<std::function<void()>> jobs_;
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;
+};
+
+// What reading one piece gave.
+template <class Part>
+struct PieceResult {
+  Piece piece;
+  std::unique_ptr<Part> part;
+  std::optional<ToolFailure> failure;
+  std::exception_ptr error;
+  std::int64_t lines = 0;  // the piece's own, without the next one's first line
+  std::int64_t games = 0;
+  bool done = false;
+};
+
+// Reads one piece with a new part.
+template <class Part>
+void readPiece(PieceResult<Part>& result) {
+  try {
+    result.part = std::make_unique<Part>();
+    GameReader reader(1);
+    Piece& piece = result.piece;
+    reader.openBytes(std::move(piece.bytes), piece.size, piece.boundary, piece.continued);
+    try {
+      reader.readAll(result.part->handler());
+    } catch (const ToolFailure& failure) {
+      result.failure = failure;
+    }
+    result.lines = reader.lineNumber() - (piece.boundary < piece.size ? 1 : 0);
+    result.games = reader.games();
+    piece.bytes = reader.takeBytes();
+  } catch (...) {
+    result.error = std::current_exception();
+  }
+}
+
+// Reads the games of a file in pieces with a Part each, merging the parts
+// in order; the number of lines that started a game.
+template <class Part, class Merge>
+std::int64_t readGamesInPieces(std::string_view path, Merge&& merge,
+                               std::size_t blockSize = PieceCutter::kBlockSize,
+                               std::size_t workerCount = PieceWorkers::defaultCount()) {
+  PieceCutter cutter(blockSize);
+  cutter.open(path);
+  std::deque<PieceResult<Part>> inFlight;
+  std::vector<Piece> spare;
+  // Declared after the results: the workers are stopped before those go.
+  PieceWorkers workers(workerCount);
+  // Enough pieces to keep every worker busy while the oldest is merged.
+  const std::size_t limit = workers.count() + 2;
+  std::int64_t lineOffset = 0;
+  std::int64_t games = 0;
+  const auto settleOldest = [&] {
+    PieceResult<Part>& result = inFlight.front();
+    workers.wait(result.done);
+    if (result.part != nullptr && result.error == nullptr) merge(*result.part);
+    if (result.failure) {
+      ToolFailure failure = std::move(*result.failure);
+      failure.lineNumber += lineOffset;
+      throw failure;
+    }
+    if (result.error != nullptr) std::rethrow_exception(result.error);
+    lineOffset += result.lines;
+    games += result.games;
+    if (result.piece.bytes != nullptr) spare.push_back(std::move(result.piece));
+    inFlight.pop_front();
+  };
+  for (;;) {
+    Piece piece;
+    if (!spare.empty()) {
+      piece = std::move(spare.back());
+      spare.pop_back();
+    }
+    bool more = false;
+    try {
+      more = cutter.next(piece);
+    } catch (...) {
+      // What was read before a read failure is still written.
+      while (!inFlight.empty()) settleOldest();
+      throw;
+    }
+    if (!more) break;
+    PieceResult<Part>& result = inFlight.emplace_back();
+    result.piece = std::move(piece);
+    workers.submit([&result, &workers] {
+      readPiece(result);
+      workers.finish(result.done);
+    });
+    if (inFlight.size() >= limit) settleOldest();
+  }
+  while (!inFlight.empty()) settleOldest();
+  cutter.close();
+  return games;
+}
+
+}  // namespace frame

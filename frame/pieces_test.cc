@@ -1,0 +1,171 @@
+#include "frame/pieces.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/failure.h"
+#include "frame/output.h"
+#include "frame/run.h"
+#include "frame/test_files.h"
+
+using namespace std::string_literals;
+
+namespace frame {
+namespace {
+
+std::string tempPath(const char* what) { return testing::tempPath("pieces_test_", what); }
+
+// Writes every game with a line that tells what it was ended as, and the
+// first token of every line it is shown; a line "FAIL" raises a failure.
+class Recorder final : public GameHandler {
+ public:
+  explicit Recorder(Output& out) : out_(out) {}
+  void endGame(GameBuffer& lines, std::size_t n, bool preamble) override {
+    if (preamble && n == 0) return;
+    out_.writeLine(preamble ? "preamble" : n == lines.size() ? "game at the end" : "game");
+    lines.writeTo(out_, n);
+  }
+  void onLine(GameBuffer& /*lines*/, std::string_view /*line*/, std::string_view first) override {
+    if (first == "FAIL") fail(Failure::NoSuchElement);
+    out_.writeLine("first: " + std::string(first));
+  }
+
+ private:
+  Output& out_;
+};
+
+struct Part {
+  Output out{Output::InMemory{}};
+  Recorder recorder{out};
+  Recorder& handler() { return recorder; }
+};
+
+// What a run left: the output, the games counted and the failure raised.
+struct Outcome {
+  std::string out;
+  std::int64_t games = -1;
+  std::optional<ToolFailure> failure;
+};
+
+bool operator==(const Outcome& a, const Outcome& b) {
+  return a.out == b.out && a.games == b.games && a.failure.has_value() == b.failure.has_value() &&
+         (!a.failure || (a.failure->kind == b.failure->kind &&
+                         a.failure->lineNumber == b.failure->lineNumber &&
+                         a.failure->line == b.failure->line));
+}
+
+void PrintTo(const Outcome& o, std::ostream* os) {
+  *os << "games " << o.games << ", out \"" << o.out << "\"";
+  if (o.failure) *os << ", failure at line " << o.failure->lineNumber << " \"" << o.failure->line << "\"";
+}
+
+class PiecesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { input_ = tempPath("in"); }
+  void TearDown() override {
+    std::filesystem::remove(input_);
+    std::filesystem::remove(tempPath("out"));
+  }
+
+  void write(const std::string& bytes) { testing::writeFile(input_, bytes); }
+
+  Outcome inOnePass() {
+    Outcome outcome;
+    const std::string path = tempPath("out");
+    {
+      Output out(path);
+      Recorder recorder(out);
+      GameReader reader;
+      try {
+        reader.open(input_);
+        reader.readAll(recorder);
+        outcome.games = reader.games();
+      } catch (const ToolFailure& failure) {
+        outcome.failure = failure;
+      }
+    }
+    outcome.out = testing::fileContents(path);
+    return outcome;
+  }
+
+  Outcome inPieces(std::size_t blockSize, std::size_t workers) {
+    Outcome outcome;
+    const std::string path = tempPath("out");
+    {
+      Output out(path);
+      try {
+        outcome.games = readGamesInPieces<Part>(
+            input_, [&](Part& part) { out.writeFrom(part.out); }, blockSize, workers);
+      } catch (const ToolFailure& failure) {
+        outcome.failure = failure;
+      }
+    }
+    outcome.out = testing::fileContents(path);
+    return outcome;
+  }
+
+  // The same outcome in pieces of every size, on the caller's thread and on
+  // workers, as in one pass.
+  void expectSameInPieces(const std::string& bytes) {
+    write(bytes);
+    const Outcome expected = inOnePass();
+    for (std::size_t block : {1UL, 2UL, 3UL, 5UL, 8UL, 13UL, 40UL, 1000UL, 1UL << 20}) {
+      for (std::size_t workers : {0UL, 3UL}) {
+        SCOPED_TRACE("block " + std::to_string(block) + ", workers " + std::to_string(workers));
+        EXPECT_EQ(inPieces(block, workers), expected);
+      }
+    }
+  }
+
+  std::string input_;
+};
+
+TEST_F(PiecesTest, GamesPreambleAndLineEnds) {
+  expectSameInPieces("");
+  expectSameInPieces("[Event");
+  expectSameInPieces("[Event \"a\"]\r\n\r\n1. e4\r\n[Event \"b\"]\r\n1. d4\r\n");
+  expectSameInPieces("note\n\n[Event \"a\"]\n1. e4\n\n[Event \"b\"]\n1. d4");
+  expectSameInPieces("[Event \"a\"]\r1. e4\r\r[Event\r\r[Event\t\"c\"]\r\n*\r");
+  // Lines that start no game, or are no cut: a cut needs "[Event" and a
+  // separator at the start of the line.
+  expectSameInPieces(
+      "[Event \"a\"]\n[Eventx\n[event\n [Event \"b\"]\n\xEF\xBB\xBF[Event \"c\"]\n[Event\x0B\n"
+      "x[Event \"d\"]\n[Event\f\"e\"]\n[Event \"f\"]");
+}
+
+TEST_F(PiecesTest, FailuresKeepTheirLineNumbersAndWhatWasWritten) {
+  expectSameInPieces("[Event \"a\"]\n1. e4\n[Event \"b\"]\n2. d4\nFAIL here\n[Event \"c\"]\nFAIL\n");
+  expectSameInPieces("FAIL before any game\n[Event \"a\"]\n");
+}
+
+// A full game buffer fails at the line that starts the next game, which is
+// the next piece's first line, or at the end of the input.
+TEST_F(PiecesTest, FullGameBufferAtAPieceEnd) {
+  for (std::size_t lines : {1998UL, 1999UL, 2000UL}) {
+    SCOPED_TRACE(lines);
+    std::string game = "[Event \"a\"]\r\n";
+    for (std::size_t i = 1; i < lines; ++i) game += "e4\r\n";
+    expectSameInPieces(game + "[Event \"b\"]\r\n1. d4\r\n");
+    expectSameInPieces("[Event \"z\"]\r\n" + game);
+  }
+}
+
+TEST(FindLastCutTest, TheLastGameStartWhoseLineHasEnded) {
+  const auto cut = [](const std::string& bytes, std::size_t from = 1) {
+    const Cut found = findLastCut(bytes.data(), bytes.size(), from);
+    return std::to_string(found.start) + "-" + std::to_string(found.lineEnd);
+  };
+  EXPECT_EQ(cut("[Event \"a\"]\n1. e4\n[Event \"b\"]\n1. d4"), "18-29");
+  EXPECT_EQ(cut("[Event \"a\"]\n1. e4\n[Event \"b\"]"), "0-0");  // its line has not ended
+  EXPECT_EQ(cut("x\r[Event\r"), "2-8");
+  EXPECT_EQ(cut("x\n[Event"), "0-0");
+  EXPECT_EQ(cut("x\n[Event\n", 3), "0-0");  // before `from`
+  EXPECT_EQ(cut("x\n[Eventy\nx\n [Event\n"), "0-0");
+}
+
+}  // namespace
+}  // namespace frame
