@@ -77,5 +77,29 @@ TEST(OutputTest, OutputsInTurnStayApart) {
   std::filesystem::remove(b);
 }
 
+// Outputs in memory of every size, written to a file between its own
+// lines, arrive in order; each is left empty and can be written again.
+TEST(OutputTest, OutputsInMemoryArriveInOrder) {
+  const std::string path = tempPath("memory");
+  std::string expected;
+  {
+    Output out(path);
+    Output memory{Output::InMemory{}};
+    for (std::size_t size : {0UL, 10UL, 3 * Output::kBufferSize, Output::kBufferSize - 1, 5UL,
+                             Output::kBufferSize + 1, 2 * Output::kBufferSize}) {
+      const std::string line(size, static_cast<char>('a' + size % 26));
+      memory.writeLine(line);
+      memory.write(std::string_view("\0\xFF", 2));
+      out.writeLine("own");
+      out.writeFrom(memory);
+      EXPECT_TRUE(memory.bytes().empty());
+      expected += "own\r\n" + line + "\r\n" + std::string("\0\xFF", 2);
+    }
+    out.close();
+  }
+  EXPECT_EQ(testing::fileContents(path), expected);
+  std::filesystem::remove(path);
+}
+
 }  // namespace
 }  // namespace frame
