@@ -76,6 +76,7 @@ bool PieceCutter::next(Piece& piece) {
   if (eof_ && carry_.empty() && handedOut_) return false;
   piece.size = 0;
   piece.continued = handedOut_;
+  piece.unended = false;
   if (piece.capacity < carry_.size()) {
     piece.bytes.reset(new char[carry_.size() + LineReader::kTail]);
     piece.capacity = carry_.size();
@@ -103,8 +104,9 @@ bool PieceCutter::next(Piece& piece) {
       piece.boundary = cut.start;
       break;
     }
-    if (!read) {
+    if (!read || piece.size >= limit_) {
       piece.boundary = piece.size;
+      piece.unended = read;
       break;
     }
     for (std::size_t at = piece.size; at > before; --at)

@@ -14,10 +14,17 @@
 //     MyHandler tool{out};
 //     MyHandler& handler() { return tool; }
 //   };
-//   const std::int64_t games = frame::readGamesInPieces<Part>(path, [&](Part& part) {
-//     out.write(part.out.bytes());
-//     ...
+//   MyHandler tool(out);
+//   const std::int64_t games = frame::readGamesInPieces<Part>(path, tool, [&](Part& part) {
+//     out.writeFrom(part.out);
+//     tool.add(part.tool);
 //   });
+//
+// A stretch of the file that grows beyond a limit without a cut (a huge
+// game, or game starts that are no cuts) would have to be held whole: the
+// pieces before it are merged, and from its start the rest of the file is
+// read in one pass by the tool's own handler, which then must start from
+// a game start as a new one would.
 //
 // The handler must see a game start in every line whose first token is
 // "[Event", must leave such a line's first token as it is, and must do
@@ -54,15 +61,20 @@ struct Piece {
   std::size_t size = 0;      // the piece's lines, then the next piece's first line
   std::size_t boundary = 0;  // where that line starts; size for the last piece
   bool continued = false;    // a piece comes before it
+  bool unended = false;      // it reached the limit without a cut: the rest of the file follows
 };
 
-// Cuts a file into pieces of about `blockSize` bytes or more: a piece ends
-// before the last game start of its bytes whose line has ended in them.
+struct PieceSizes {
+  std::size_t block = std::size_t{1} << 20;  // the bytes read at a time, and a piece's least
+  std::size_t limit = std::size_t{32} << 20;  // the most a piece may grow to for a cut
+};
+
+// Cuts a file into pieces of a block or more: a piece ends before the last
+// game start of its bytes whose line has ended in them.
 class PieceCutter {
  public:
-  static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
-
-  explicit PieceCutter(std::size_t blockSize = kBlockSize) : blockSize_(blockSize == 0 ? 1 : blockSize) {}
+  explicit PieceCutter(PieceSizes sizes = {})
+      : blockSize_(sizes.block == 0 ? 1 : sizes.block), limit_(sizes.limit) {}
   ~PieceCutter();
   PieceCutter(const PieceCutter&) = delete;
   PieceCutter& operator=(const PieceCutter&) = delete;
@@ -74,12 +86,20 @@ class PieceCutter {
   bool next(Piece& piece);
   // Closes the file; a failure here ends the run like a read failure.
   void close();
+  // The file, after an unended piece, for the rest to be read from.
+  std::FILE* takeFile() {
+    std::FILE* file = file_;
+    file_ = nullptr;
+    return file;
+  }
+  const std::string& path() const { return path_; }
 
  private:
   // Reads more of the file behind the piece's bytes; false at its end.
   bool readMore(Piece& piece);
 
   std::size_t blockSize_;
+  std::size_t limit_;
   std::FILE* file_ = nullptr;
   std::string path_;
   std::string carry_;  // the bytes read behind the last cut
@@ -163,12 +183,13 @@ void readPiece(PieceResult<Part>& result) {
 }
 
 // Reads the games of a file in pieces with a Part each, merging the parts
-// in order; the number of lines that started a game.
-template <class Part, class Merge>
-std::int64_t readGamesInPieces(std::string_view path, Merge&& merge,
-                               std::size_t blockSize = PieceCutter::kBlockSize,
+// in order, and the rest after an unended piece with `rest`; the number of
+// lines that started a game.
+template <class Part, class Rest, class Merge>
+std::int64_t readGamesInPieces(std::string_view path, Rest& rest, Merge&& merge,
+                               PieceSizes sizes = {},
                                std::size_t workerCount = PieceWorkers::defaultCount()) {
-  PieceCutter cutter(blockSize);
+  PieceCutter cutter(sizes);
   cutter.open(path);
   std::deque<PieceResult<Part>> inFlight;
   std::vector<Piece> spare;
@@ -208,6 +229,20 @@ std::int64_t readGamesInPieces(std::string_view path, Merge&& merge,
       throw;
     }
     if (!more) break;
+    if (piece.unended) {
+      while (!inFlight.empty()) settleOldest();
+      GameReader reader;
+      reader.openBytes(std::move(piece.bytes), piece.size, piece.size, piece.continued);
+      reader.readOn(cutter.takeFile(), cutter.path());
+      try {
+        reader.readAll(rest);
+      } catch (ToolFailure& failure) {
+        failure.lineNumber += lineOffset;
+        throw;
+      }
+      reader.close();
+      return games + reader.games();
+    }
     PieceResult<Part>& result = inFlight.emplace_back();
     result.piece = std::move(piece);
     workers.submit([&result, &workers] {

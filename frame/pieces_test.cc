@@ -92,14 +92,15 @@ class PiecesTest : public ::testing::Test {
     return outcome;
   }
 
-  Outcome inPieces(std::size_t blockSize, std::size_t workers) {
+  Outcome inPieces(PieceSizes sizes, std::size_t workers) {
     Outcome outcome;
     const std::string path = tempPath("out");
     {
       Output out(path);
+      Recorder rest(out);
       try {
         outcome.games = readGamesInPieces<Part>(
-            input_, [&](Part& part) { out.writeFrom(part.out); }, blockSize, workers);
+            input_, rest, [&](Part& part) { out.writeFrom(part.out); }, sizes, workers);
       } catch (const ToolFailure& failure) {
         outcome.failure = failure;
       }
@@ -116,8 +117,13 @@ class PiecesTest : public ::testing::Test {
     for (std::size_t block : {1UL, 2UL, 3UL, 5UL, 8UL, 13UL, 40UL, 1000UL, 1UL << 20}) {
       for (std::size_t workers : {0UL, 3UL}) {
         SCOPED_TRACE("block " + std::to_string(block) + ", workers " + std::to_string(workers));
-        EXPECT_EQ(inPieces(block, workers), expected);
+        EXPECT_EQ(inPieces(PieceSizes{block, PieceSizes{}.limit}, workers), expected);
       }
+    }
+    // Pieces that reach their limit: the rest is read in one pass.
+    for (std::size_t limit : {1UL, 10UL, 30UL, 60UL, 100UL}) {
+      SCOPED_TRACE("limit " + std::to_string(limit));
+      EXPECT_EQ(inPieces(PieceSizes{3, limit}, 2), expected);
     }
   }
 
@@ -152,6 +158,16 @@ TEST_F(PiecesTest, FullGameBufferAtAPieceEnd) {
     expectSameInPieces(game + "[Event \"b\"]\r\n1. d4\r\n");
     expectSameInPieces("[Event \"z\"]\r\n" + game);
   }
+}
+
+// Game starts that are no cuts, and a game longer than a piece's limit.
+TEST_F(PiecesTest, StretchesWithoutACut) {
+  std::string games;
+  for (int i = 0; i < 5; ++i) games += "[Event \"" + std::to_string(i) + "\"]\r\n1. e4\r\n";
+  const std::string indented = " [Event \"i\"]\r\n1. d4\r\n [Event \"j\"]\r\nFAIL\r\n";
+  expectSameInPieces(games + std::string(200, 'x') + "\r\n" + games);
+  expectSameInPieces(games + indented + games);
+  expectSameInPieces(indented + games);
 }
 
 TEST(FindLastCutTest, TheLastGameStartWhoseLineHasEnded) {

@@ -81,6 +81,15 @@ void LineReader::openBytes(std::unique_ptr<char[]> bytes, std::size_t size, std:
   if (boundary < size) boundaryLine_ = buffer_.get() + boundary;
 }
 
+void LineReader::readOn(std::FILE* file, std::string_view path) {
+  file_ = file;
+  path_.assign(path);
+  eof_ = false;
+  aheadPending_ = BackgroundIo::Pending{};
+  io_ = BackgroundIo::instance();
+  readAhead();
+}
+
 std::unique_ptr<char[]> LineReader::takeBytes() {
   // The reports' line must not stay in bytes handed back.
   const char* line = current().line.data();

@@ -97,6 +97,9 @@ class LineReader {
   static constexpr std::size_t kTail = 64;
   void openBytes(std::unique_ptr<char[]> bytes, std::size_t size, std::size_t boundary);
   std::unique_ptr<char[]> takeBytes();
+  // Reads on from a file opened with openInput() once the bytes in memory
+  // have been read, as if they had been its first bytes.
+  void readOn(std::FILE* file, std::string_view path);
   // Whether the last line handed out is the one at the boundary.
   bool atBoundary() const { return lastRawData_ == boundaryLine_; }
 

@@ -143,6 +143,8 @@ class GameReader {
     continued_ = continued;
   }
   std::unique_ptr<char[]> takeBytes() { return input_.takeBytes(); }
+  // Reads on from the rest of the file the bytes came from.
+  void readOn(std::FILE* file, std::string_view path) { input_.readOn(file, path); }
   std::int64_t lineNumber() const { return input_.lineNumber(); }
 
   // The number of lines that started a game.

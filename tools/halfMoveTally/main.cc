@@ -349,7 +349,7 @@ int main(int argc, char** argv) {
     HalfMoveTally tool(out);
     // The games do not depend on each other: the pieces of the input are
     // read on several threads.
-    const std::int64_t games = frame::readGamesInPieces<Part>(run.arg(0), [&](Part& part) {
+    const std::int64_t games = frame::readGamesInPieces<Part>(run.arg(0), tool, [&](Part& part) {
       out.writeFrom(part.out);
       tool.add(part.tool);
     });
