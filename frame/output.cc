@@ -93,6 +93,10 @@ void Output::flush() {
     return;
   }
   settle();
+  handOver();
+}
+
+void Output::handOver() {
   if (spare_ == nullptr) spare_.reset(new char[kBufferSize]);
   buffer_.swap(spare_);
   io_->write(file_, spare_.get(), used_, pending_);
@@ -136,12 +140,7 @@ void Output::writeFrom(Output& memory) {
     // and the one taken last are free.
     settle();
     keepBuffer(std::move(taken_), takenCapacity_);
-    if (used_ > 0) {
-      buffer_.swap(spare_);
-      if (buffer_ == nullptr) buffer_.reset(new char[kBufferSize]);
-      io_->write(file_, spare_.get(), used_, pending_);
-      used_ = 0;
-    }
+    if (used_ > 0) handOver();
     taken_ = std::move(memory.buffer_);
     takenCapacity_ = memory.capacity_;
     io_->write(file_, taken_.get(), memory.used_, pending_);

@@ -60,6 +60,9 @@ class Output {
   // Writes bytes of the caller's straight to the file, after everything
   // handed over before them.
   void put(const char* data, std::size_t size);
+  // Gives the buffer's bytes to the background writer and goes on in the
+  // spare buffer, which nothing handed over still uses.
+  void handOver();
   // Waits for the buffer handed over last; raises its write failure.
   void settle();
   // Room for `more` bytes in an output in memory.

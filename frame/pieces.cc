@@ -15,6 +15,14 @@ constexpr std::string_view kGameStart = "[Event";
 
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
+// Where the last line that starts in (begin, end] starts, or `otherwise`.
+std::size_t lastLineStart(const char* bytes, std::size_t begin, std::size_t end,
+                          std::size_t otherwise) {
+  for (std::size_t at = end; at > begin; --at)
+    if (isLineEnd(bytes[at - 1])) return at;
+  return otherwise;
+}
+
 }  // namespace
 
 Cut cutAt(const char* bytes, std::size_t size, std::size_t at, std::size_t scanFrom) {
@@ -65,8 +73,7 @@ bool PieceCutter::readMore(Piece& piece) {
     piece.capacity = grown;
   }
   const std::size_t got = std::fread(piece.bytes.get() + piece.size, 1, blockSize_, file_);
-  if (got < blockSize_ && std::ferror(file_))
-    throw SystemFailure("cannot read " + path_ + ": " + std::strerror(errno));
+  if (got < blockSize_ && std::ferror(file_)) readFailed(path_, errno);
   piece.size += got;
   if (got < blockSize_) eof_ = true;
   return got > 0;
@@ -74,7 +81,6 @@ bool PieceCutter::readMore(Piece& piece) {
 
 bool PieceCutter::next(Piece& piece) {
   if (eof_ && carry_.empty() && handedOut_) return false;
-  piece.size = 0;
   piece.continued = handedOut_;
   piece.unended = false;
   if (piece.capacity < carry_.size()) {
@@ -86,12 +92,7 @@ bool PieceCutter::next(Piece& piece) {
   carry_.clear();
   // The cut is the last game start whose line has ended: before the
   // start of the last line looked at (`from`), no game start is one.
-  std::size_t from = 1;
-  for (std::size_t at = piece.size; at > 1; --at)
-    if (isLineEnd(piece.bytes[at - 1])) {
-      from = at;
-      break;
-    }
+  std::size_t from = lastLineStart(piece.bytes.get(), 1, piece.size, 1);
   for (;;) {
     const std::size_t before = piece.size;
     const bool read = readMore(piece);
@@ -109,11 +110,7 @@ bool PieceCutter::next(Piece& piece) {
       piece.unended = read;
       break;
     }
-    for (std::size_t at = piece.size; at > before; --at)
-      if (isLineEnd(bytes[at - 1])) {
-        from = at;
-        break;
-      }
+    from = lastLineStart(bytes, before, piece.size, from);
   }
   std::memset(piece.bytes.get() + piece.size, 0, LineReader::kTail);
   handedOut_ = true;
@@ -124,8 +121,7 @@ void PieceCutter::close() {
   if (file_ == nullptr) return;
   std::FILE* file = file_;
   file_ = nullptr;
-  if (std::fclose(file) != 0)
-    throw SystemFailure("cannot close " + path_ + ": " + std::strerror(errno));
+  closeInput(file, path_);
 }
 
 PieceWorkers::PieceWorkers(std::size_t count) {

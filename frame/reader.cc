@@ -1,14 +1,23 @@
 #include "reader.h"
 
-#include <utility>
-
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <system_error>
+#include <utility>
 
 namespace frame {
+
+namespace {
+
+// Whether `at` points into [begin, begin + size].
+bool lies(const char* at, const char* begin, std::size_t size) {
+  return at != nullptr && begin != nullptr && std::less_equal<const char*>()(begin, at) &&
+         std::less_equal<const char*>()(at, begin + size);
+}
+
+}  // namespace
 
 // A buffer holds, after its capacity, one chunk more, zeroed behind the
 // data, so that line ends can be looked for past the end of the data.
@@ -22,12 +31,8 @@ LineReader::~LineReader() {
   if (file_ != nullptr) std::fclose(file_);
   // A report raised later must not show a line from a buffer that is gone.
   const char* line = current().line.data();
-  const auto within = [line](const char* begin, std::size_t size) {
-    return begin != nullptr && std::less_equal<const char*>()(begin, line) &&
-           std::less_equal<const char*>()(line, begin + size);
-  };
-  if (line != nullptr && (within(buffer_.get(), capacity_) || within(ahead_.get(), aheadCapacity_) ||
-                          within(shownLine_.data(), shownLine_.size())))
+  if (lies(line, buffer_.get(), capacity_) || lies(line, ahead_.get(), aheadCapacity_) ||
+      lies(line, shownLine_.data(), shownLine_.size()))
     current().line = {};
 }
 
@@ -63,13 +68,8 @@ void LineReader::open(std::string_view path) {
   // The data starts behind the room, at position kRoom: no buffer then ever
   // begins at a position below 0.
   restart(kRoom, kRoom);
-  path_.assign(path);
   std::memset(buffer_.get() + end_, 0, kChunk);
-  eof_ = false;
-  aheadPending_ = BackgroundIo::Pending{};
-  file_ = openInput(path_);
-  io_ = BackgroundIo::instance();
-  readAhead();
+  readOn(openInput(std::string(path)), path);
 }
 
 void LineReader::openBytes(std::unique_ptr<char[]> bytes, std::size_t size, std::size_t boundary) {
@@ -92,10 +92,7 @@ void LineReader::readOn(std::FILE* file, std::string_view path) {
 
 std::unique_ptr<char[]> LineReader::takeBytes() {
   // The reports' line must not stay in bytes handed back.
-  const char* line = current().line.data();
-  if (line != nullptr && std::less_equal<const char*>()(buffer_.get(), line) &&
-      std::less_equal<const char*>()(line, buffer_.get() + capacity_))
-    current().line = {};
+  if (lies(current().line.data(), buffer_.get(), capacity_)) current().line = {};
   capacity_ = 0;
   begin_ = end_ = 0;
   boundaryLine_ = nullptr;
@@ -108,8 +105,7 @@ void LineReader::close() {
   settleAhead();
   std::FILE* file = file_;
   file_ = nullptr;
-  if (std::fclose(file) != 0)
-    throw SystemFailure("cannot close " + path_ + ": " + std::strerror(errno));
+  closeInput(file, path_);
 }
 
 std::FILE* openInput(const std::string& path) {
@@ -124,8 +120,13 @@ std::FILE* openInput(const std::string& path) {
   return file;
 }
 
-void LineReader::readFailed(int error) const {
-  throw SystemFailure("cannot read " + path_ + ": " + std::strerror(error));
+void closeInput(std::FILE* file, const std::string& path) {
+  if (std::fclose(file) != 0)
+    throw SystemFailure("cannot close " + path + ": " + std::strerror(errno));
+}
+
+void readFailed(const std::string& path, int error) {
+  throw SystemFailure("cannot read " + path + ": " + std::strerror(error));
 }
 
 void LineReader::readAhead() {
@@ -183,7 +184,7 @@ bool LineReader::refill() {
     const std::size_t got = std::fread(buffer_.get() + end_, 1, capacity_ - end_, file_);
     std::memset(buffer_.get() + end_ + got, 0, kChunk);
     if (got == 0) {
-      if (std::ferror(file_)) readFailed(errno);
+      if (std::ferror(file_)) readFailed(path_, errno);
       eof_ = true;
       return false;
     }
@@ -191,7 +192,7 @@ bool LineReader::refill() {
     return true;
   }
   settleAhead();
-  if (aheadPending_.error != 0) readFailed(aheadPending_.error);
+  if (aheadPending_.error != 0) readFailed(path_, aheadPending_.error);
   const std::size_t got = aheadPending_.got;
   if (got == 0) {
     eof_ = true;
@@ -227,12 +228,8 @@ bool LineReader::refill() {
 void LineReader::keepShownLine(const char* kept, std::size_t size, const char* movedTo) {
   std::string_view& shown = current().line;
   const char* const at = shown.data();
-  const char* const base = buffer_.get();
-  if (at == nullptr || !std::less_equal<const char*>()(base, at) ||
-      !std::less_equal<const char*>()(at, base + capacity_))
-    return;
-  if (std::less_equal<const char*>()(kept, at) &&
-      std::less_equal<const char*>()(at + shown.size(), kept + size)) {
+  if (!lies(at, buffer_.get(), capacity_)) return;
+  if (lies(at, kept, size) && lies(at + shown.size(), kept, size)) {
     shown = std::string_view(movedTo + (at - kept), shown.size());
   } else {
     shownLine_.assign(shown);

@@ -74,6 +74,10 @@ inline std::string_view firstTokenWithin(std::string_view line, const char* read
 // Opens a file for reading, unbuffered: a missing or unreadable file, a
 // directory or a name with a NUL byte raise "File not found!".
 std::FILE* openInput(const std::string& path);
+// Closes such a file; a failure ends the run like a read failure.
+void closeInput(std::FILE* file, const std::string& path);
+// Ends the run after a failed read of the input `path`.
+[[noreturn]] void readFailed(const std::string& path, int error);
 
 class LineReader {
  public:
@@ -213,7 +217,6 @@ class LineReader {
   // Waits for the block being read ahead, if any.
   void settleAhead();
   void keepShownLine(const char* kept, std::size_t size, const char* movedTo);
-  [[noreturn]] void readFailed(int error) const;
 
   // Room in front of a block read ahead, for the bytes kept from the last.
   static constexpr std::size_t kRoom = std::size_t{1} << 16;
