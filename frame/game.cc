@@ -24,6 +24,11 @@ GameBuffer::Slot GameBuffer::storeGrowing(std::string_view text) {
 
 void GameBuffer::set(std::size_t i, std::string_view text) { slots_[i] = store(text); }
 
+void GameBuffer::replaceLast(std::string_view text) {
+  set(count_ - 1, text);
+  current().line = back();
+}
+
 void GameBuffer::insert(std::size_t i, std::string_view text) {
   if (count_ == kSlots) fail(Failure::ArrayIndexOutOfBounds);
   const Slot slot = store(text);

@@ -64,8 +64,11 @@ class GameBuffer {
   std::uint64_t pin() const { return pin_; }
   // Takes the last line back out.
   void popBack() { --count_; }
-  // Gives slot i a new text.
+  // Gives slot i a new text; the line an error report shows stays as it was.
   void set(std::size_t i, std::string_view text);
+  // Gives the last stored line a new text, which becomes the line an error
+  // report shows.
+  void replaceLast(std::string_view text);
   // Puts a line into slot i, moving the later lines up; the slot limit
   // holds as for push.
   void insert(std::size_t i, std::string_view text);
