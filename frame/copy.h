@@ -22,7 +22,9 @@ class CopyFiles {
   explicit CopyFiles(std::string_view outName) : out(outName) {}
 
   // Opens the PGN input; "File not found!" when it cannot be.
-  void open(std::string_view path) { input_.open(path); }
+  void open(std::string_view path, frame::Passes passes = frame::Passes::One) {
+    input_.open(path, passes);
+  }
 
   // Reads the whole input through the handler, the last game included,
   // then closes the output and the input.

@@ -58,7 +58,7 @@ void LineReader::restart(std::size_t begin, std::size_t end) {
   current().line = {};
 }
 
-void LineReader::open(std::string_view path) {
+void LineReader::open(std::string_view path, Passes passes) {
   // A reader that has read bytes in memory gets a buffer of its own again.
   if (buffer_ == nullptr || capacity_ < kRoom + blockSize_) {
     settleAhead();
@@ -69,7 +69,7 @@ void LineReader::open(std::string_view path) {
   // begins at a position below 0.
   restart(kRoom, kRoom);
   std::memset(buffer_.get() + end_, 0, kChunk);
-  readOn(openInput(std::string(path)), path);
+  readOn(openInput(std::string(path), passes), path);
 }
 
 void LineReader::openBytes(std::unique_ptr<char[]> bytes, std::size_t size, std::size_t boundary) {
@@ -108,12 +108,21 @@ void LineReader::close() {
   closeInput(file, path_);
 }
 
-std::FILE* openInput(const std::string& path) {
+std::FILE* openInput(const std::string& path, Passes passes) {
   // A name with a NUL byte cannot name a file; a directory opens on some
   // systems but cannot be read as a file.
   if (path.find('\0') != std::string::npos) fail(Failure::FileNotFound);
   std::error_code ec;
-  if (std::filesystem::is_directory(std::filesystem::path(path), ec)) fail(Failure::FileNotFound);
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (std::filesystem::is_directory(status)) fail(Failure::FileNotFound);
+  // A pipe would give its bytes to the first pass alone, and a FIFO would
+  // wait at the second open.
+  if (passes == Passes::Several && std::filesystem::exists(status) &&
+      !std::filesystem::is_regular_file(status)) {
+    std::fprintf(stderr, "%s: must be a regular file: it is read more than once\n",
+                 path.c_str());
+    fail(Failure::FileNotFound);
+  }
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) fail(Failure::FileNotFound);
   std::setvbuf(file, nullptr, _IONBF, 0);

@@ -71,9 +71,15 @@ inline std::string_view firstTokenWithin(std::string_view line, const char* read
   return std::string_view(begin, static_cast<std::size_t>(at - begin));
 }
 
+// How often a tool reads a file. A file read more than once must be a
+// regular file: a pipe, a FIFO or a device gives its bytes only once.
+enum class Passes { One, Several };
+
 // Opens a file for reading, unbuffered: a missing or unreadable file, a
-// directory or a name with a NUL byte raise "File not found!".
-std::FILE* openInput(const std::string& path);
+// directory or a name with a NUL byte raise "File not found!"; so does a
+// file read in several passes that is not a regular file, with a notice on
+// standard error that says why.
+std::FILE* openInput(const std::string& path, Passes passes = Passes::One);
 // Closes such a file; a failure ends the run like a read failure.
 void closeInput(std::FILE* file, const std::string& path);
 // Ends the run after a failed read of the input `path`.
@@ -90,8 +96,9 @@ class LineReader {
   LineReader& operator=(const LineReader&) = delete;
 
   // Opens a file for reading and starts its line counter at 0. A file that
-  // is missing, unreadable or a directory raises "File not found!".
-  void open(std::string_view path);
+  // is missing, unreadable or a directory raises "File not found!", and so
+  // does one read in several passes that is not a regular file.
+  void open(std::string_view path, Passes passes = Passes::One);
   bool isOpen() const { return file_ != nullptr; }
 
   // Reads the lines of bytes already in memory instead: [0, size) of a

@@ -123,7 +123,7 @@ class GameReader {
   explicit GameReader(std::size_t blockSize = LineReader::kBlockSize) : input_(blockSize) {}
 
   // Opens the input: "File not found!" when it cannot be.
-  void open(std::string_view path) { input_.open(path); }
+  void open(std::string_view path, Passes passes = Passes::One) { input_.open(path, passes); }
   // Reads to the end of the input, the last game included. The handler's
   // own type is a template argument, so that the hooks of a final tool class
   // are called directly.

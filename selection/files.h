@@ -26,7 +26,9 @@ class SelectionFiles {
       : out(outName), exclude(excludeName) {}
 
   // Opens the PGN input; "File not found!" when it cannot be.
-  void open(std::string_view path) { input_.open(path); }
+  void open(std::string_view path, frame::Passes passes = frame::Passes::One) {
+    input_.open(path, passes);
+  }
 
   // Reads the whole input through the handler, the last game included,
   // then closes the out file, the exclude file and the input.
