@@ -78,6 +78,12 @@ void Run::clashTest(std::size_t i, std::initializer_list<std::string_view> outpu
   if (namesAnOutput(args_[i], outputs)) refuse(message);
 }
 
+void Run::sideFileClashTest(std::string_view sideFile,
+                            std::initializer_list<std::string_view> outputs,
+                            std::string_view message) const {
+  if (namesAnOutput(sideFile, outputs)) refuse(message);
+}
+
 namespace {
 
 std::string_view programName(int argc, char** argv) {

@@ -68,6 +68,11 @@ class Run {
   // output (a link or another path to it).
   void clashTest(std::size_t i, std::initializer_list<std::string_view> outputs,
                  std::string_view message = kClashMessage) const;
+  // The same test for a side file, by its fixed name: creating the outputs
+  // would empty a side file that is one of them (a link, a hard link).
+  void sideFileClashTest(std::string_view sideFile,
+                         std::initializer_list<std::string_view> outputs,
+                         std::string_view message = kClashMessage) const;
 
  private:
   std::vector<std::string_view> args_;
