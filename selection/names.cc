@@ -1,0 +1,150 @@
+#include "names.h"
+
+#include <algorithm>
+
+#include "frame/failure.h"
+#include "frame/fields.h"
+#include "frame/reader.h"
+#include "select.h"
+
+namespace selection {
+
+void appendManifestLine(std::string& out, std::int64_t number, std::string_view white,
+                        std::string_view black) {
+  out.append("game ");
+  frame::appendRight(out, number, 3);
+  out.append("    ");
+  frame::appendLeft(out, white, 22);
+  out.append("   :   ");
+  out.append(black);
+}
+
+std::size_t NameIndex::bucketOf(std::uint64_t hash) const {
+  // The hash's high bits, mixed down into the ones that pick a bucket.
+  hash ^= hash >> 32;
+  hash *= 0x9E3779B97F4A7C15ULL;
+  return static_cast<std::size_t>(hash >> 20) & (buckets_.size() - 1);
+}
+
+std::uint32_t NameIndex::find(std::uint64_t hash, const char* value, std::size_t length) const {
+  if (buckets_.empty()) return kNone;
+  const std::size_t mask = buckets_.size() - 1;
+  for (std::size_t i = bucketOf(hash);; i = (i + 1) & mask) {
+    const std::uint32_t id = buckets_[i];
+    if (id == kNone) return kNone;
+    const Name& name = names_[id];
+    if (name.hash != hash || name.length != length) continue;
+    const char* held = text_.data() + name.offset;
+    std::size_t k = 0;
+    while (k < length && frame::upperByte(static_cast<unsigned char>(value[k])) ==
+                             static_cast<unsigned char>(held[k]))
+      ++k;
+    if (k == length) return id;
+  }
+}
+
+void NameIndex::rehash() {
+  buckets_.assign(std::max<std::size_t>(16, buckets_.size() * 2), kNone);
+  const std::size_t mask = buckets_.size() - 1;
+  for (std::uint32_t id = 0; id < names_.size(); ++id) {
+    std::size_t i = bucketOf(names_[id].hash);
+    while (buckets_[i] != kNone) i = (i + 1) & mask;
+    buckets_[i] = id;
+  }
+}
+
+std::uint32_t NameIndex::add(std::string_view upperName) {
+  std::uint64_t hash = kSeed;
+  for (char c : upperName) hash = step(hash, static_cast<unsigned char>(c));
+  // An upper-cased name is its own upper-cased form.
+  const std::uint32_t held = find(hash, upperName.data(), upperName.size());
+  if (held != kNone) return held;
+
+  const auto id = static_cast<std::uint32_t>(names_.size());
+  names_.push_back(Name{hash, text_.size(), upperName.size()});
+  text_.append(upperName);
+  if (lengths_.size() <= upperName.size()) lengths_.resize(upperName.size() + 1, false);
+  lengths_[upperName.size()] = true;
+  if (names_.size() * 2 > buckets_.size()) {
+    rehash();
+  } else {
+    const std::size_t mask = buckets_.size() - 1;
+    std::size_t i = bucketOf(hash);
+    while (buckets_[i] != kNone) i = (i + 1) & mask;
+    buckets_[i] = id;
+  }
+  return id;
+}
+
+void NameList::read(std::string_view path) {
+  frame::LineReader input;
+  input.open(path);
+  std::string_view line;
+  while (input.next(line)) {
+    if (line.empty()) continue;
+    if (static_cast<std::size_t>(count_) == kCapacity)
+      frame::fail(frame::Failure::ArrayIndexOutOfBounds);
+    index_.add(frame::upperCase(line));
+    ++count_;
+  }
+  input.close();
+}
+
+void PairList::read(std::string_view path) {
+  frame::LineReader input;
+  input.open(path);
+  std::string first;  // a first name waiting for its second, upper-cased
+  bool waiting = false;
+  std::string_view line;
+  while (input.next(line)) {
+    if (line.empty()) {
+      waiting = false;
+      continue;
+    }
+    if (!waiting) {
+      if (static_cast<std::size_t>(count_) == kCapacity)
+        frame::fail(frame::Failure::ArrayIndexOutOfBounds);
+      ++names_;
+      first = frame::upperCase(line);
+      waiting = true;
+      continue;
+    }
+    ++names_;
+    const std::uint32_t a = index_.add(first);
+    const std::uint32_t b = index_.add(frame::upperCase(line));
+    // Either colour order matches: the pair is held both ways round.
+    pairs_.push_back(key(a, b));
+    pairs_.push_back(key(b, a));
+    ++count_;
+    waiting = false;
+  }
+  input.close();
+  std::sort(pairs_.begin(), pairs_.end());
+  pairs_.erase(std::unique(pairs_.begin(), pairs_.end()), pairs_.end());
+}
+
+bool PairList::matches(std::string_view white, std::string_view black) {
+  whiteNames_.clear();
+  index_.forEachPrefix(white, [this](std::uint32_t id) {
+    whiteNames_.push_back(id);
+    return false;
+  });
+  if (whiteNames_.empty()) return false;
+  bool found = false;
+  index_.forEachPrefix(black, [this, &found](std::uint32_t b) {
+    for (std::uint32_t a : whiteNames_)
+      if (std::binary_search(pairs_.begin(), pairs_.end(), key(a, b))) return found = true;
+    return false;
+  });
+  return found;
+}
+
+void ManifestFiles::saySummary(std::string_view inputName, std::int64_t outCount,
+                               std::string_view ownText, std::int64_t ownCount) const {
+  frame::sayGamesIn(inputName, games());
+  if (!ownText.empty()) frame::sayCount(ownText, ownCount);
+  frame::sayGamesIn(out.name(), outCount);
+  sayFinished(out.name(), manifest.name(), exclude.name());
+}
+
+}  // namespace selection

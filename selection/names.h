@@ -1,0 +1,249 @@
+// Selecting games by the names of their players: the prefix match of an
+// untrimmed player value against a name in any letter case, the name lists
+// of "list" and "group", the pairs of "pairs", the manifest line, and the
+// handler and files that the name-picking tools share.
+//
+//   selection::ManifestFiles files("outL.pgn", "manifest-l", "excludeL.pgn");
+//   selection::NameList names;
+//   names.read(run.arg(0));
+//   files.open(run.arg(1));
+//   selection::NamePick tool(files, [&names](std::string_view white,
+//                                            std::string_view black, bool kept) {
+//     return kept || names.matchesAny(white) || names.matchesAny(black);
+//   });
+//   files.readAll(tool);
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "frame/game.h"
+#include "frame/output.h"
+#include "frame/run.h"
+#include "frame/tags.h"
+#include "frame/text.h"
+#include "select.h"
+
+namespace selection {
+
+// Whether a player value begins with a name, in any letter case: its first
+// characters, as many as the name has (all of it when it is shorter),
+// upper-cased, equal the upper-cased name. A shorter value never matches;
+// the empty name matches every value.
+inline bool prefixMatches(std::string_view value, std::string_view upperName) {
+  if (value.size() < upperName.size()) return false;
+  for (std::size_t i = 0; i < upperName.size(); ++i)
+    if (frame::upperByte(static_cast<unsigned char>(value[i])) !=
+        static_cast<unsigned char>(upperName[i]))
+      return false;
+  return true;
+}
+
+// "game " + the running number right-aligned in 3 + four blanks + White
+// left-aligned in 22 + "   :   " + Black, appended to `out`.
+void appendManifestLine(std::string& out, std::int64_t number, std::string_view white,
+                        std::string_view black);
+
+// Upper-cased names, each held once with an id of its own, found by the
+// beginnings of a player value: a value is tested against every name at
+// once, in one walk over its characters.
+class NameIndex {
+ public:
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+
+  // Holds an upper-cased name; its id, the one it already had when an
+  // equal name is held.
+  std::uint32_t add(std::string_view upperName);
+  std::size_t size() const { return names_.size(); }
+
+  // Calls found(id) for each name that the value begins with, in any
+  // letter case (prefixMatches), shortest first, until found returns true.
+  template <class Found>
+  void forEachPrefix(std::string_view value, Found&& found) const {
+    if (lengths_.empty()) return;
+    const std::size_t most = std::min(value.size(), lengths_.size() - 1);
+    std::uint64_t hash = kSeed;
+    for (std::size_t n = 0;; ++n) {
+      if (lengths_[n]) {
+        const std::uint32_t id = find(hash, value.data(), n);
+        if (id != kNone && found(id)) return;
+      }
+      if (n == most) return;
+      hash = step(hash, frame::upperByte(static_cast<unsigned char>(value[n])));
+    }
+  }
+
+  // Whether the value begins with one of the names.
+  bool matchesAny(std::string_view value) const {
+    bool any = false;
+    forEachPrefix(value, [&any](std::uint32_t) { return any = true; });
+    return any;
+  }
+
+ private:
+  static constexpr std::uint64_t kSeed = 14695981039346656037ULL;
+  static std::uint64_t step(std::uint64_t hash, unsigned char c) {
+    return (hash ^ c) * 1099511628211ULL;
+  }
+  struct Name {
+    std::uint64_t hash;
+    std::size_t offset;  // in text_
+    std::size_t length;
+  };
+  // The id of the name of `length` characters whose hash is
+  // `hash` and that the value's first `length` characters, upper-cased,
+  // spell; kNone when none is held.
+  std::uint32_t find(std::uint64_t hash, const char* value, std::size_t length) const;
+  std::size_t bucketOf(std::uint64_t hash) const;
+  void rehash();
+
+  std::string text_;                   // the names, one after another
+  std::vector<Name> names_;            // by id
+  std::vector<std::uint32_t> buckets_; // ids, kNone for an empty bucket
+  std::vector<bool> lengths_;          // whether a name of n characters is held
+};
+
+// A name list: the names of a side file, one per non-blank line as the
+// line reading leaves it, repeats included, up to 10000.
+class NameList {
+ public:
+  static constexpr std::size_t kCapacity = 10000;
+
+  // Reads the side file to its end: "File not found!" when it cannot be
+  // opened, "Array Index Out of Bounds error!" at its 10001st name.
+  void read(std::string_view path);
+
+  // The names read (`counter`), repeats included.
+  std::int64_t count() const { return count_; }
+  // Whether a player value begins with one of the names, in any letter case.
+  bool matchesAny(std::string_view value) const { return index_.matchesAny(value); }
+
+ private:
+  NameIndex index_;
+  std::int64_t count_ = 0;
+};
+
+// The pairs of "pairs": two non-blank lines in a row make a pair; a blank
+// line drops a first name waiting for its second, and so does the end of
+// the file.
+class PairList {
+ public:
+  static constexpr std::size_t kCapacity = 20000;
+
+  // Reads the pair file to its end: "File not found!" when it cannot be
+  // opened, "Array Index Out of Bounds error!" at the first name of its
+  // 20001st pair.
+  void read(std::string_view path);
+
+  // The pairs held (`counter`) and the non-blank lines read
+  // (`counter_player`), a dropped first name included.
+  std::int64_t count() const { return count_; }
+  std::int64_t names() const { return names_; }
+
+  // Whether White and Black begin, in any letter case, with the two names
+  // of one pair, in either colour order.
+  bool matches(std::string_view white, std::string_view black);
+
+ private:
+  static std::uint64_t key(std::uint32_t a, std::uint32_t b) {
+    return std::uint64_t{a} << 32 | b;
+  }
+  NameIndex index_;
+  std::vector<std::uint64_t> pairs_;  // both orders of each pair, sorted
+  std::vector<std::uint32_t> whiteNames_;
+  std::int64_t count_ = 0;
+  std::int64_t names_ = 0;
+};
+
+// The files of a name-picking tool: the out file, the manifest and the
+// exclude file, created in that order, and the PGN input.
+class ManifestFiles {
+ public:
+  ManifestFiles(std::string_view outName, std::string_view manifestName,
+                std::string_view excludeName)
+      : out(outName), manifest(manifestName), exclude(excludeName) {}
+
+  // Opens the PGN input; "File not found!" when it cannot be.
+  void open(std::string_view path) { input_.open(path); }
+
+  // Reads the whole input through the handler, then closes the three
+  // outputs and the input.
+  template <typename Handler>
+  void readAll(Handler& handler) {
+    input_.readAll(handler);
+    out.close();
+    manifest.close();
+    exclude.close();
+    input_.close();
+  }
+
+  // The "[Event" lines read.
+  std::int64_t games() const { return input_.games(); }
+
+  // The games in the input (named as typed), the tool's own line if it has
+  // one (text + count), the out file's count line with `outCount`, and the
+  // finished line that names the three outputs.
+  void saySummary(std::string_view inputName, std::int64_t outCount,
+                  std::string_view ownText = {}, std::int64_t ownCount = 0) const;
+
+  frame::Output out;
+  frame::Output manifest;
+  frame::Output exclude;
+
+ private:
+  frame::GameReader input_;
+};
+
+// The name-picking tools' handler. It holds the untrimmed player values of
+// the game's last "[White" and "[Black" lines (empty until one is read, and
+// again at every game start) and, at every "[Result" line, the preamble's
+// too, asks the tool's test whether the line passes:
+//
+//   bool test(std::string_view white, std::string_view black, bool kept);
+//
+// where `kept` tells that a line of this game passed before. A pass selects
+// the game and writes the next manifest line at once.
+template <class Test>
+class NamePick final : public SelectHandler {
+ public:
+  NamePick(ManifestFiles& files, Test test)
+      : SelectHandler(files.out, files.exclude, Guard::SeenEvent),
+        manifest_(files.manifest),
+        test_(std::move(test)) {}
+
+  void onLine(frame::GameBuffer&, std::string_view line, std::string_view first) override {
+    if (first == "[White") {
+      white_.assign(frame::playerValue(line));
+    } else if (first == "[Black") {
+      black_.assign(frame::playerValue(line));
+    } else if (first == "[Result" && test_(std::string_view(white_), std::string_view(black_), keep)) {
+      keep = true;
+      ++matches_;
+      text_.clear();
+      appendManifestLine(text_, matches_, white_, black_);
+      manifest_.writeLine(text_);
+    }
+  }
+
+  // The manifest lines written.
+  std::int64_t matches() const { return matches_; }
+
+ private:
+  void resetGame() override {
+    white_.clear();
+    black_.clear();
+  }
+
+  frame::Output& manifest_;
+  Test test_;
+  std::string white_;
+  std::string black_;
+  std::string text_;
+  std::int64_t matches_ = 0;
+};
+
+}  // namespace selection
