@@ -81,49 +81,58 @@ void NameList::read(std::string_view path) {
   input.open(path);
   std::string_view line;
   while (input.next(line)) {
-    if (line.empty()) continue;
-    if (static_cast<std::size_t>(count_) == kCapacity)
-      frame::fail(frame::Failure::ArrayIndexOutOfBounds);
-    index_.add(frame::upperCase(line));
-    ++count_;
+    if (!line.empty()) add(line);
   }
   input.close();
+}
+
+void NameList::add(std::string_view name) {
+  if (static_cast<std::size_t>(count_) == kCapacity)
+    frame::fail(frame::Failure::ArrayIndexOutOfBounds);
+  index_.add(frame::upperCase(name));
+  ++count_;
 }
 
 void PairList::read(std::string_view path) {
   frame::LineReader input;
   input.open(path);
-  std::string first;  // a first name waiting for its second, upper-cased
+  std::string first;  // a first name waiting for its second
   bool waiting = false;
   std::string_view line;
   while (input.next(line)) {
     if (line.empty()) {
       waiting = false;
-      continue;
-    }
-    if (!waiting) {
+    } else if (!waiting) {
       if (static_cast<std::size_t>(count_) == kCapacity)
         frame::fail(frame::Failure::ArrayIndexOutOfBounds);
       ++names_;
-      first = frame::upperCase(line);
+      first.assign(line);
       waiting = true;
-      continue;
+    } else {
+      ++names_;
+      add(first, line);
+      waiting = false;
     }
-    ++names_;
-    const std::uint32_t a = index_.add(first);
-    const std::uint32_t b = index_.add(frame::upperCase(line));
-    // Either colour order matches: the pair is held both ways round.
-    pairs_.push_back(key(a, b));
-    pairs_.push_back(key(b, a));
-    ++count_;
-    waiting = false;
   }
   input.close();
-  std::sort(pairs_.begin(), pairs_.end());
-  pairs_.erase(std::unique(pairs_.begin(), pairs_.end()), pairs_.end());
+}
+
+void PairList::add(std::string_view first, std::string_view second) {
+  const std::uint32_t a = index_.add(frame::upperCase(first));
+  const std::uint32_t b = index_.add(frame::upperCase(second));
+  // Either colour order matches: the pair is held both ways round.
+  pairs_.push_back(key(a, b));
+  pairs_.push_back(key(b, a));
+  sorted_ = false;
+  ++count_;
 }
 
 bool PairList::matches(std::string_view white, std::string_view black) {
+  if (!sorted_) {
+    std::sort(pairs_.begin(), pairs_.end());
+    pairs_.erase(std::unique(pairs_.begin(), pairs_.end()), pairs_.end());
+    sorted_ = true;
+  }
   whiteNames_.clear();
   index_.forEachPrefix(white, [this](std::uint32_t id) {
     whiteNames_.push_back(id);

@@ -116,6 +116,9 @@ class NameList {
   // Reads the side file to its end: "File not found!" when it cannot be
   // opened, "Array Index Out of Bounds error!" at its 10001st name.
   void read(std::string_view path);
+  // Holds one name as written; a full list raises "Array Index Out of
+  // Bounds error!".
+  void add(std::string_view name);
 
   // The names read (`counter`), repeats included.
   std::int64_t count() const { return count_; }
@@ -138,6 +141,8 @@ class PairList {
   // opened, "Array Index Out of Bounds error!" at the first name of its
   // 20001st pair.
   void read(std::string_view path);
+  // Holds one pair of names as written.
+  void add(std::string_view first, std::string_view second);
 
   // The pairs held (`counter`) and the non-blank lines read
   // (`counter_player`), a dropped first name included.
@@ -153,7 +158,8 @@ class PairList {
     return std::uint64_t{a} << 32 | b;
   }
   NameIndex index_;
-  std::vector<std::uint64_t> pairs_;  // both orders of each pair, sorted
+  std::vector<std::uint64_t> pairs_;  // both orders of each pair
+  bool sorted_ = true;                // pairs_ in ascending order, no repeats
   std::vector<std::uint32_t> whiteNames_;
   std::int64_t count_ = 0;
   std::int64_t names_ = 0;
