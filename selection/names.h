@@ -101,10 +101,10 @@ class NameIndex {
   std::size_t bucketOf(std::uint64_t hash) const;
   void rehash();
 
-  std::string text_;                   // the names, one after another
-  std::vector<Name> names_;            // by id
-  std::vector<std::uint32_t> buckets_; // ids, kNone for an empty bucket
-  std::vector<bool> lengths_;          // whether a name of n characters is held
+  std::string text_;                    // the names, one after another
+  std::vector<Name> names_;             // by id
+  std::vector<std::uint32_t> buckets_;  // ids, kNone for an empty bucket
+  std::vector<bool> lengths_;           // whether a name of n characters is held
 };
 
 // A name list: the names of a side file, one per non-blank line as the
@@ -154,9 +154,7 @@ class PairList {
   bool matches(std::string_view white, std::string_view black);
 
  private:
-  static std::uint64_t key(std::uint32_t a, std::uint32_t b) {
-    return std::uint64_t{a} << 32 | b;
-  }
+  static std::uint64_t key(std::uint32_t a, std::uint32_t b) { return std::uint64_t{a} << 32 | b; }
   NameIndex index_;
   std::vector<std::uint64_t> pairs_;  // both orders of each pair
   bool sorted_ = true;                // pairs_ in ascending order, no repeats
@@ -193,8 +191,8 @@ class ManifestFiles {
   // The games in the input (named as typed), the tool's own line if it has
   // one (text + count), the out file's count line with `outCount`, and the
   // finished line that names the three outputs.
-  void saySummary(std::string_view inputName, std::int64_t outCount,
-                  std::string_view ownText = {}, std::int64_t ownCount = 0) const;
+  void saySummary(std::string_view inputName, std::int64_t outCount, std::string_view ownText = {},
+                  std::int64_t ownCount = 0) const;
 
   frame::Output out;
   frame::Output manifest;
@@ -226,7 +224,8 @@ class NamePick final : public SelectHandler {
       white_.assign(frame::playerValue(line));
     } else if (first == "[Black") {
       black_.assign(frame::playerValue(line));
-    } else if (first == "[Result" && test_(std::string_view(white_), std::string_view(black_), keep)) {
+    } else if (first == "[Result" &&
+               test_(std::string_view(white_), std::string_view(black_), keep)) {
       keep = true;
       ++matches_;
       text_.clear();

@@ -32,10 +32,10 @@ TEST(PrefixMatch, ComparesTheValuesFirstCharactersInAnyCase) {
       {"", "", true},  // the empty name matches every value
       {"Smith", "", true},
       {"", "a", false},
-      {"\xE9lie", "\xC9LIE", true},    // e acute and its capital
+      {"\xE9lie", "\xC9LIE", true},  // e acute and its capital
       {"\xC9lie", "\xE9LIE", true},
-      {"Stra\xDF" "e", "STRASSE", false},  // the sharp s stays one character
-      {"Stra\xDF" "e", "STRA\xDF" "E", true},
+      {"\xDF", "S", false},  // the sharp s stays itself
+      {"\xDF", "\xDF", true},
       {"\xF7x", "\xD7X", false},  // the division sign is no letter
       {"\xFFy", "\xFFY", true},
       {"\xB5m", "\xB5M", true},
@@ -100,8 +100,8 @@ bool anyPairMatches(const std::vector<std::pair<std::string, std::string>>& pair
 }
 
 std::string randomText(std::mt19937& random, std::size_t most) {
-  static const char kAlphabet[] = {'a', 'A', 'b', 'B', ' ', ',', '\xE9', '\xC9',
-                                   '\xDF', '\xB5', '\xFF', '\xF7', '\xD7'};
+  static const char kAlphabet[] = {'a',    'A',    'b',    'B',    ' ',    ',',   '\xE9',
+                                   '\xC9', '\xDF', '\xB5', '\xFF', '\xF7', '\xD7'};
   std::string text(std::uniform_int_distribution<std::size_t>(0, most)(random), ' ');
   for (char& c : text)
     c = kAlphabet[std::uniform_int_distribution<std::size_t>(0, sizeof kAlphabet - 1)(random)];

@@ -1,9 +1,10 @@
 #include "e2e.h"
-#include "e2e_copy.h"
+#include "e2e_names.h"
 #include "e2e_texts.h"
 
 using e2e::Case;
 using e2e::crlf;
+using e2e::playersGame;
 using e2e::repeat;
 using e2e::report;
 using e2e::say;
@@ -11,35 +12,24 @@ using e2e::say;
 namespace {
 
 const std::string kBanner =
-    e2e::banner("circlePick 1.32", "circlePick group filename.pgn",
-                {"circlePick group alpha.pgn"}, "outG.pgn, manifest-g, excludeG.pgn");
+    e2e::banner("circlePick 1.32", "circlePick group filename.pgn", {"circlePick group alpha.pgn"},
+                "outG.pgn, manifest-g, excludeG.pgn");
 const std::string kClash = e2e::clashMessage();
+
+const e2e::ManifestSelection kFiles{"outG.pgn", "manifest-g", "excludeG.pgn"};
 
 // The out file's count line gives the manifest lines.
 std::string summary(int games, int players, int listed) {
-  return e2e::gamesIn("in.pgn", games) +
-         say("\nNumber of players in group is " + std::to_string(players)) +
-         e2e::gamesIn("outG.pgn", listed) + e2e::finished("outG.pgn, manifest-g and excludeG.pgn");
+  return kFiles.summary("in.pgn", games, listed,
+                        say("\nNumber of players in group is " + std::to_string(players)));
 }
 
-std::vector<e2e::File> outputs(std::string out, std::string manifest, std::string exclude) {
-  return {{"outG.pgn", std::move(out)},
-          {"manifest-g", std::move(manifest)},
-          {"excludeG.pgn", std::move(exclude)}};
-}
-
-std::string game(std::string_view white, std::string_view black) {
-  return crlf({"[Event \"e\"]", "[White \"" + std::string(white) + "\"]",
-               "[Black \"" + std::string(black) + "\"]", "[Result \"1-0\"]", "", "1. e4 1-0",
-               ""});
-}
-
-const std::string kInCircle = game("Doe, J", "Roe, K") + game("ROE", "doe") +
-                              game("Doe, J", "DOERR, P");
-const std::string kOutside = game("Doe, J", "Smith") + game("Smith", "Roe, K");
-const std::string kInput = game("Doe, J", "Roe, K") + game("Doe, J", "Smith") +
-                           game("ROE", "doe") + game("Smith", "Roe, K") +
-                           game("Doe, J", "DOERR, P");
+const std::string kInCircle =
+    playersGame("Doe, J", "Roe, K") + playersGame("ROE", "doe") + playersGame("Doe, J", "DOERR, P");
+const std::string kOutside = playersGame("Doe, J", "Smith") + playersGame("Smith", "Roe, K");
+const std::string kInput = playersGame("Doe, J", "Roe, K") + playersGame("Doe, J", "Smith") +
+                           playersGame("ROE", "doe") + playersGame("Smith", "Roe, K") +
+                           playersGame("Doe, J", "DOERR, P");
 const std::string kManifest = crlf({"game   1    Doe, J                   :   Roe, K",
                                     "game   2    ROE                      :   doe",
                                     "game   3    Doe, J                   :   DOERR, P"});
@@ -50,61 +40,70 @@ const Case kCases[] = {
      {{"group", crlf({"Doe", "Roe"})}, {"in.pgn", kInput}},
      summary(5, 2, 3),
      0,
-     outputs(kInCircle, kManifest, kOutside)},
+     kFiles.files(kInCircle, kManifest, kOutside)},
     {"the order of the names makes no difference",
      {"group", "in.pgn"},
      {{"group", crlf({"Roe", "", "Doe", "Roe"})}, {"in.pgn", kInput}},
      summary(5, 3, 3),
      0,
-     outputs(kInCircle, kManifest, kOutside)},
+     kFiles.files(kInCircle, kManifest, kOutside)},
     {"after a passing line, a later one passes while White still matches, whatever Black",
      {"group", "in.pgn"},
      {{"group", crlf({"Doe", "Roe"})},
-      {"in.pgn", crlf({"[Event \"a\"]", "[White \"Doe\"]", "[Black \"Roe\"]", "[Result \"1-0\"]",
-                       "[Black \"Smith\"]", "[Result \"1-0\"]", "[White \"Jones\"]",
-                       "[Result \"1-0\"]"})}},
+      {"in.pgn",
+       crlf({"[Event \"a\"]", "[White \"Doe\"]", "[Black \"Roe\"]", "[Result \"1-0\"]",
+             "[Black \"Smith\"]", "[Result \"1-0\"]", "[White \"Jones\"]", "[Result \"1-0\"]"})}},
      summary(1, 2, 2),
      0,
-     outputs(crlf({"[Event \"a\"]", "[White \"Doe\"]", "[Black \"Roe\"]", "[Result \"1-0\"]",
-                   "[Black \"Smith\"]", "[Result \"1-0\"]", "[White \"Jones\"]",
-                   "[Result \"1-0\"]"}),
-             crlf({"game   1    Doe                      :   Roe",
-                   "game   2    Doe                      :   Smith"}),
-             "")},
+     kFiles.files(
+         crlf({"[Event \"a\"]", "[White \"Doe\"]", "[Black \"Roe\"]", "[Result \"1-0\"]",
+               "[Black \"Smith\"]", "[Result \"1-0\"]", "[White \"Jones\"]", "[Result \"1-0\"]"}),
+         crlf({"game   1    Doe                      :   Roe",
+               "game   2    Doe                      :   Smith"}),
+         "")},
     {"a game without a White line is never selected",
      {"group", "in.pgn"},
      {{"group", crlf({"Doe", "Roe"})},
-      {"in.pgn", crlf({"[Event \"a\"]", "[Black \"Roe\"]", "[Result \"1-0\"]"}) +
-                     game("", "Doe")}},
+      {"in.pgn",
+       crlf({"[Event \"a\"]", "[Black \"Roe\"]", "[Result \"1-0\"]"}) + playersGame("", "Doe")}},
      summary(2, 2, 0),
      0,
-     outputs("", "",
-             crlf({"[Event \"a\"]", "[Black \"Roe\"]", "[Result \"1-0\"]"}) + game("", "Doe"))},
+     kFiles.files(
+         "", "",
+         crlf({"[Event \"a\"]", "[Black \"Roe\"]", "[Result \"1-0\"]"}) + playersGame("", "Doe"))},
     {"a pass in the preamble is listed and counted, yet the preamble goes to excludeG.pgn",
      {"group", "in.pgn"},
      {{"group", crlf({"Doe"})},
       {"in.pgn", crlf({"[White \"Doe\"]", "[Black \"Doe\"]", "[Result \"1-0\"]"})}},
      summary(0, 1, 1),
      0,
-     outputs("", crlf({"game   1    Doe                      :   Doe"}),
-             crlf({"[White \"Doe\"]", "[Black \"Doe\"]", "[Result \"1-0\"]"}))},
+     kFiles.files("", crlf({"game   1    Doe                      :   Doe"}),
+                  crlf({"[White \"Doe\"]", "[Black \"Doe\"]", "[Result \"1-0\"]"}))},
     {"a group without a name selects nothing",
      {"group", "in.pgn"},
      {{"group", ""}, {"in.pgn", kInCircle}},
      summary(3, 0, 0),
      0,
-     outputs("", "", kInCircle)},
+     kFiles.files("", "", kInCircle)},
     {"the 10001st name is an error stop with its line in the group",
      {"group", "in.pgn"},
      {{"group", repeat("Doe", 5000) + "\r\n" + repeat("Roe", 5001)}, {"in.pgn", kInCircle}},
      report("Array Index Out of Bounds error!", 10002, "Roe"),
      1,
-     outputs("", "", "")},
-    {"the word in other letter case is refused, no file", {"Group", "in.pgn"},
-     {{"group", "Doe\r\n"}, {"in.pgn", kInCircle}}, say("\n\"group\" missing"), 1, {}},
+     kFiles.files("", "", "")},
+    {"the word in other letter case is refused, no file",
+     {"Group", "in.pgn"},
+     {{"group", "Doe\r\n"}, {"in.pgn", kInCircle}},
+     say("\n\"group\" missing"),
+     1,
+     {}},
     {"no argument: usage banner, no file", {}, {}, kBanner, 1, {}},
-    {"the exclude file as the PGN file is refused", {"group", "./ExcludeG.pgn"},
-     {{"group", "Doe\r\n"}}, kClash, 1, {}},
+    {"the exclude file as the PGN file is refused",
+     {"group", "./ExcludeG.pgn"},
+     {{"group", "Doe\r\n"}},
+     kClash,
+     1,
+     {}},
     {"a group that is a link to the out file is refused",
      {"group", "in.pgn"},
      {{"in.pgn", kInCircle}, e2e::symlink("group", "./outG.pgn"), {"outG.pgn", "Doe\r\n"}},
@@ -116,7 +115,7 @@ const Case kCases[] = {
      {{"in.pgn", kInCircle}},
      say("File not found!"),
      1,
-     outputs("", "", "")},
+     kFiles.files("", "", "")},
 };
 
 }  // namespace

@@ -9,10 +9,12 @@
 
 namespace {
 
-const frame::Banner kBanner{"duelPick", "1.33", false,
-                            {"\nsyntax: duelPick pairs filename.pgn",
-                             "\nexample: duelPick pairs alpha.pgn",
-                             "\noutput: outP.pgn, manifest-p, excludeP.pgn"}};
+const frame::Banner kBanner{
+    "duelPick",
+    "1.33",
+    false,
+    {"\nsyntax: duelPick pairs filename.pgn", "\nexample: duelPick pairs alpha.pgn",
+     "\noutput: outP.pgn, manifest-p, excludeP.pgn"}};
 
 }  // namespace
 
@@ -32,11 +34,11 @@ int main(int argc, char** argv) {
     files.open(run.arg(1));
     // Each "[Result" line is tested on its own: a later line that matches
     // no pair lists nothing.
-    selection::NamePick tool(files, [&pairs](std::string_view white, std::string_view black,
-                                             bool) { return pairs.matches(white, black); });
+    selection::NamePick tool(files, [&pairs](std::string_view white, std::string_view black, bool) {
+      return pairs.matches(white, black);
+    });
     files.readAll(tool);
     // The out file's count line gives the manifest lines.
-    files.saySummary(run.arg(1), tool.matches(), "\nNumber of pairs in pairs is ",
-                     pairs.count());
+    files.saySummary(run.arg(1), tool.matches(), "\nNumber of pairs in pairs is ", pairs.count());
   });
 }

@@ -10,10 +10,12 @@
 
 namespace {
 
-const frame::Banner kBanner{"prefixPick", "1.38", false,
-                            {"\nsyntax: prefixPick filename.pgn name_string",
-                             "\nexample: prefixPick alpha.pgn Brandel",
-                             "\noutput: outN.pgn, manifest-n, excludeN.pgn"}};
+const frame::Banner kBanner{
+    "prefixPick",
+    "1.38",
+    false,
+    {"\nsyntax: prefixPick filename.pgn name_string", "\nexample: prefixPick alpha.pgn Brandel",
+     "\noutput: outN.pgn, manifest-n, excludeN.pgn"}};
 
 }  // namespace
 
@@ -29,8 +31,7 @@ int main(int argc, char** argv) {
     // Once a game is selected, each later "[Result" line of it is listed too.
     selection::NamePick tool(files, [&name](std::string_view white, std::string_view black,
                                             bool kept) {
-      return kept || selection::prefixMatches(white, name) ||
-             selection::prefixMatches(black, name);
+      return kept || selection::prefixMatches(white, name) || selection::prefixMatches(black, name);
     });
     files.readAll(tool);
     files.saySummary(run.arg(0), tool.keepCount());

@@ -8,10 +8,12 @@
 
 namespace {
 
-const frame::Banner kBanner{"rosterPick", "1.20", false,
-                            {"\nsyntax: rosterPick list filename.pgn",
-                             "\nexample: rosterPick list alpha.pgn",
-                             "\noutput: outL.pgn, manifest-l, excludeL.pgn"}};
+const frame::Banner kBanner{
+    "rosterPick",
+    "1.20",
+    false,
+    {"\nsyntax: rosterPick list filename.pgn", "\nexample: rosterPick list alpha.pgn",
+     "\noutput: outL.pgn, manifest-l, excludeL.pgn"}};
 
 }  // namespace
 
@@ -27,13 +29,12 @@ int main(int argc, char** argv) {
     names.read(run.arg(0));
     files.open(run.arg(1));
     // Once a game is selected, each later "[Result" line of it is listed too.
-    selection::NamePick tool(files, [&names](std::string_view white, std::string_view black,
-                                             bool kept) {
-      return kept || names.matchesAny(white) || names.matchesAny(black);
-    });
+    selection::NamePick tool(files,
+                             [&names](std::string_view white, std::string_view black, bool kept) {
+                               return kept || names.matchesAny(white) || names.matchesAny(black);
+                             });
     files.readAll(tool);
     // The out file's count line gives the manifest lines.
-    files.saySummary(run.arg(1), tool.matches(), "\nNumber of players in list is ",
-                     names.count());
+    files.saySummary(run.arg(1), tool.matches(), "\nNumber of players in list is ", names.count());
   });
 }

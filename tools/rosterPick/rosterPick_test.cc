@@ -1,9 +1,10 @@
 #include "e2e.h"
-#include "e2e_copy.h"
+#include "e2e_names.h"
 #include "e2e_texts.h"
 
 using e2e::Case;
 using e2e::crlf;
+using e2e::playersGame;
 using e2e::repeat;
 using e2e::report;
 using e2e::say;
@@ -15,29 +16,18 @@ const std::string kBanner =
                 "outL.pgn, manifest-l, excludeL.pgn");
 const std::string kClash = e2e::clashMessage();
 
+const e2e::ManifestSelection kFiles{"outL.pgn", "manifest-l", "excludeL.pgn"};
+
 // The out file's count line gives the manifest lines.
 std::string summary(int games, int players, int listed, const std::string& input = "in.pgn") {
-  return e2e::gamesIn(input, games) +
-         say("\nNumber of players in list is " + std::to_string(players)) +
-         e2e::gamesIn("outL.pgn", listed) + e2e::finished("outL.pgn, manifest-l and excludeL.pgn");
-}
-
-std::vector<e2e::File> outputs(std::string out, std::string manifest, std::string exclude) {
-  return {{"outL.pgn", std::move(out)},
-          {"manifest-l", std::move(manifest)},
-          {"excludeL.pgn", std::move(exclude)}};
-}
-
-std::string game(std::string_view white, std::string_view black) {
-  return crlf({"[Event \"e\"]", "[White \"" + std::string(white) + "\"]",
-               "[Black \"" + std::string(black) + "\"]", "[Result \"1-0\"]", "", "1. e4 1-0",
-               ""});
+  return kFiles.summary(input, games, listed,
+                        say("\nNumber of players in list is " + std::to_string(players)));
 }
 
 const std::string kList = crlf({"Doe", "Roe"});
-const std::string kDoe = game("doe, j", "Smith");
-const std::string kRoe = game("Smith", "ROEBUCK");
-const std::string kSmith = game("Smith", "Jones");
+const std::string kDoe = playersGame("doe, j", "Smith");
+const std::string kRoe = playersGame("Smith", "ROEBUCK");
+const std::string kSmith = playersGame("Smith", "Jones");
 
 const Case kCases[] = {
     {"White or Black beginning with a listed name in any case: the game and a manifest line",
@@ -45,87 +35,97 @@ const Case kCases[] = {
      {{"list", kList}, {"in.pgn", kDoe + kSmith + kRoe}},
      summary(3, 2, 2),
      0,
-     outputs(kDoe + kRoe,
-             crlf({"game   1    doe, j                   :   Smith",
-                   "game   2    Smith                    :   ROEBUCK"}),
-             kSmith)},
+     kFiles.files(kDoe + kRoe,
+                  crlf({"game   1    doe, j                   :   Smith",
+                        "game   2    Smith                    :   ROEBUCK"}),
+                  kSmith)},
     {"names are the non-blank lines as read, untrimmed inside; repeats are counted",
      {"list", "in.pgn"},
      {{"list", "  Doe \t\r\n\r\n   \r\ndoe, j\r\nDoe\r\n\xEF\xBB\xBFSmith, \xC9\r\n\xEF\xBB\xBF"},
-      {"in.pgn", game("Doerr", "X") + game("X", "SMITH, \xE9mile") + kSmith}},
+      {"in.pgn", playersGame("Doerr", "X") + playersGame("X", "SMITH, \xE9mile") + kSmith}},
      summary(3, 4, 2),
      0,
-     outputs(game("Doerr", "X") + game("X", "SMITH, \xE9mile"),
-             crlf({"game   1    Doerr                    :   X",
-                   "game   2    X                        :   SMITH, \xE9mile"}),
-             kSmith)},
+     kFiles.files(playersGame("Doerr", "X") + playersGame("X", "SMITH, \xE9mile"),
+                  crlf({"game   1    Doerr                    :   X",
+                        "game   2    X                        :   SMITH, \xE9mile"}),
+                  kSmith)},
     {"a marker followed by a blank leaves a name that matches only a value with a blank",
      {"list", "in.pgn"},
-     {{"list", "\xEF\xBB\xBF Doe\r\n"}, {"in.pgn", game("Doe", "X") + game(" doe", "X")}},
+     {{"list", "\xEF\xBB\xBF Doe\r\n"},
+      {"in.pgn", playersGame("Doe", "X") + playersGame(" doe", "X")}},
      summary(2, 1, 1),
      0,
-     outputs(game(" doe", "X"), crlf({"game   1     doe                     :   X"}),
-             game("Doe", "X"))},
+     kFiles.files(playersGame(" doe", "X"), crlf({"game   1     doe                     :   X"}),
+                  playersGame("Doe", "X"))},
     {"a list without a name selects nothing",
      {"list", "in.pgn"},
      {{"list", "\r\n  \r\n"}, {"in.pgn", kDoe + kRoe}},
      summary(2, 0, 0),
      0,
-     outputs("", "", kDoe + kRoe)},
+     kFiles.files("", "", kDoe + kRoe)},
     {"each later Result line of a selected game is listed and counted; the game once",
      {"list", "in.pgn"},
      {{"list", kList},
       {"in.pgn", crlf({"[Event \"a\"]", "[White \"Doe\"]", "[Result \"1-0\"]", "[White \"X\"]",
-                       "[Result \"1-0\"]"}) + kSmith}},
+                       "[Result \"1-0\"]"}) +
+                     kSmith}},
      summary(2, 2, 2),
      0,
-     outputs(crlf({"[Event \"a\"]", "[White \"Doe\"]", "[Result \"1-0\"]", "[White \"X\"]",
-                   "[Result \"1-0\"]"}),
-             crlf({"game   1    Doe                      :   ",
-                   "game   2    X                        :   "}),
-             kSmith)},
+     kFiles.files(crlf({"[Event \"a\"]", "[White \"Doe\"]", "[Result \"1-0\"]", "[White \"X\"]",
+                        "[Result \"1-0\"]"}),
+                  crlf({"game   1    Doe                      :   ",
+                        "game   2    X                        :   "}),
+                  kSmith)},
     {"a match in the preamble is listed and counted, yet the preamble goes to excludeL.pgn",
      {"list", "in.pgn"},
      {{"list", kList}, {"in.pgn", crlf({"[Black \"Roe\"]", "[Result \"1-0\"]"}) + kSmith}},
      summary(1, 2, 1),
      0,
-     outputs("", crlf({"game   1                             :   Roe"}),
-             crlf({"[Black \"Roe\"]", "[Result \"1-0\"]"}) + kSmith)},
+     kFiles.files("", crlf({"game   1                             :   Roe"}),
+                  crlf({"[Black \"Roe\"]", "[Result \"1-0\"]"}) + kSmith)},
     {"a game with listed names but no Result line goes to excludeL.pgn",
      {"list", "in.pgn"},
      {{"list", kList}, {"in.pgn", crlf({"[Event \"a\"]", "[White \"Doe\"]", "[Black \"Roe\"]"})}},
      summary(1, 2, 0),
      0,
-     outputs("", "", crlf({"[Event \"a\"]", "[White \"Doe\"]", "[Black \"Roe\"]"}))},
+     kFiles.files("", "", crlf({"[Event \"a\"]", "[White \"Doe\"]", "[Black \"Roe\"]"}))},
     {"a list of 10000 names is read whole",
      {"list", "in.pgn"},
      {{"list", repeat("Zed", 9999) + "\r\nDoe\r\n"}, {"in.pgn", kDoe}},
      summary(1, 10000, 1),
      0,
-     outputs(kDoe, crlf({"game   1    doe, j                   :   Smith"}), "")},
+     kFiles.files(kDoe, crlf({"game   1    doe, j                   :   Smith"}), "")},
     {"the 10001st name is an error stop with its line in the list; the files stay empty",
      {"list", "in.pgn"},
      {{"list", "\r\n" + repeat("Zed", 10000) + "\r\nDoe\r\nRoe\r\n"}, {"in.pgn", kDoe}},
      report("Array Index Out of Bounds error!", 10003, "Doe"),
      1,
-     outputs("", "", "")},
+     kFiles.files("", "", "")},
     {"an error in the games gives the line number in the PGN file",
      {"list", "in.pgn"},
      {{"list", repeat("Zed", 50)}, {"in.pgn", crlf({"[Event \"a\"]", "[Black \""})}},
      report("String Index Out of Bounds error!", 2, "[Black \""),
      1,
-     outputs("", "", "")},
+     kFiles.files("", "", "")},
     {"the games line names the PGN file as typed",
      {"list", "./in.pgn"},
      {{"list", kList}, {"in.pgn", kSmith}},
      summary(1, 2, 0, "./in.pgn"),
      0,
-     outputs("", "", kSmith)},
-    {"the word in other letter case is refused, no file", {"List", "in.pgn"},
-     {{"list", kList}, {"in.pgn", kDoe}}, say("\n\"list\" missing"), 1, {}},
+     kFiles.files("", "", kSmith)},
+    {"the word in other letter case is refused, no file",
+     {"List", "in.pgn"},
+     {{"list", kList}, {"in.pgn", kDoe}},
+     say("\n\"list\" missing"),
+     1,
+     {}},
     {"one argument: usage banner, no file", {"list"}, {{"list", kList}}, kBanner, 1, {}},
-    {"the out file as the PGN file is refused", {"list", "OUTL.PGN"}, {{"list", kList}}, kClash,
-     1, {}},
+    {"the out file as the PGN file is refused",
+     {"list", "OUTL.PGN"},
+     {{"list", kList}},
+     kClash,
+     1,
+     {}},
     {"a list that is a link to an output is refused before any file is created",
      {"list", "in.pgn"},
      {{"in.pgn", kDoe}, {"manifest-l", "Doe\r\n"}, e2e::symlink("list", "manifest-l")},
@@ -137,13 +137,13 @@ const Case kCases[] = {
      {{"in.pgn", kDoe}},
      say("File not found!"),
      1,
-     outputs("", "", "")},
+     kFiles.files("", "", "")},
     {"a missing PGN file after the list: File not found!",
      {"list", "none.pgn"},
      {{"list", kList}},
      say("File not found!"),
      1,
-     outputs("", "", "")},
+     kFiles.files("", "", "")},
 };
 
 }  // namespace
