@@ -19,17 +19,10 @@ void appendManifestLine(std::string& out, std::int64_t number, std::string_view 
   out.append(black);
 }
 
-std::size_t NameIndex::bucketOf(std::uint64_t hash) const {
-  // The hash's high bits, mixed down into the ones that pick a bucket.
-  hash ^= hash >> 32;
-  hash *= 0x9E3779B97F4A7C15ULL;
-  return static_cast<std::size_t>(hash >> 20) & (buckets_.size() - 1);
-}
-
 std::uint32_t NameIndex::find(std::uint64_t hash, const char* value, std::size_t length) const {
   if (buckets_.empty()) return kNone;
   const std::size_t mask = buckets_.size() - 1;
-  for (std::size_t i = bucketOf(hash);; i = (i + 1) & mask) {
+  for (std::size_t i = spread(hash) & mask;; i = (i + 1) & mask) {
     const std::uint32_t id = buckets_[i];
     if (id == kNone) return kNone;
     const Name& name = names_[id];
@@ -47,15 +40,37 @@ void NameIndex::rehash() {
   buckets_.assign(std::max<std::size_t>(16, buckets_.size() * 2), kNone);
   const std::size_t mask = buckets_.size() - 1;
   for (std::uint32_t id = 0; id < names_.size(); ++id) {
-    std::size_t i = bucketOf(names_[id].hash);
+    std::size_t i = spread(names_[id].hash) & mask;
     while (buckets_[i] != kNone) i = (i + 1) & mask;
     buckets_[i] = id;
   }
 }
 
+void NameIndex::addPrefix(std::uint64_t hash) {
+  const std::uint64_t stored = hash | 1;
+  std::size_t mask = prefixes_.size() - 1;
+  std::size_t i = spread(stored) & mask;
+  for (; prefixes_[i] != 0; i = (i + 1) & mask)
+    if (prefixes_[i] == stored) return;
+  prefixes_[i] = stored;
+  if (++prefixCount_ * 2 <= prefixes_.size()) return;
+  std::vector<std::uint64_t> held(prefixes_.size() * 2, 0);
+  held.swap(prefixes_);
+  mask = prefixes_.size() - 1;
+  for (std::uint64_t value : held) {
+    if (value == 0) continue;
+    std::size_t j = spread(value) & mask;
+    while (prefixes_[j] != 0) j = (j + 1) & mask;
+    prefixes_[j] = value;
+  }
+}
+
 std::uint32_t NameIndex::add(std::string_view upperName) {
   std::uint64_t hash = kSeed;
-  for (char c : upperName) hash = step(hash, static_cast<unsigned char>(c));
+  for (char c : upperName) {
+    hash = step(hash, static_cast<unsigned char>(c));
+    addPrefix(hash);
+  }
   // An upper-cased name is its own upper-cased form.
   const std::uint32_t held = find(hash, upperName.data(), upperName.size());
   if (held != kNone) return held;
@@ -69,7 +84,7 @@ std::uint32_t NameIndex::add(std::string_view upperName) {
     rehash();
   } else {
     const std::size_t mask = buckets_.size() - 1;
-    std::size_t i = bucketOf(hash);
+    std::size_t i = spread(hash) & mask;
     while (buckets_[i] != kNone) i = (i + 1) & mask;
     buckets_[i] = id;
   }

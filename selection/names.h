@@ -74,6 +74,8 @@ class NameIndex {
       }
       if (n == most) return;
       hash = step(hash, frame::upperByte(static_cast<unsigned char>(value[n])));
+      // Most values part from every name within their first characters.
+      if (!beginsAName(hash)) return;
     }
   }
 
@@ -94,17 +96,36 @@ class NameIndex {
     std::size_t offset;  // in text_
     std::size_t length;
   };
-  // The id of the name of `length` characters whose hash is
-  // `hash` and that the value's first `length` characters, upper-cased,
-  // spell; kNone when none is held.
+  // The id of the name of `length` characters whose hash is `hash` and
+  // that the value's first `length` characters, upper-cased, spell; kNone
+  // when none is held.
   std::uint32_t find(std::uint64_t hash, const char* value, std::size_t length) const;
-  std::size_t bucketOf(std::uint64_t hash) const;
+  // Whether some name may begin with the characters whose hash is `hash`:
+  // never false when one does, seldom true when none does.
+  bool beginsAName(std::uint64_t hash) const {
+    const std::uint64_t want = hash | 1;  // 0 marks an empty place
+    const std::size_t mask = prefixes_.size() - 1;
+    for (std::size_t i = spread(want) & mask;; i = (i + 1) & mask) {
+      if (prefixes_[i] == want) return true;
+      if (prefixes_[i] == 0) return false;
+    }
+  }
+  // The hash's high bits mixed down into the low ones that pick a place.
+  static std::size_t spread(std::uint64_t hash) {
+    hash ^= hash >> 32;
+    hash *= 0x9E3779B97F4A7C15ULL;
+    return static_cast<std::size_t>(hash >> 20);
+  }
   void rehash();
+  void addPrefix(std::uint64_t hash);
 
   std::string text_;                    // the names, one after another
   std::vector<Name> names_;             // by id
   std::vector<std::uint32_t> buckets_;  // ids, kNone for an empty bucket
   std::vector<bool> lengths_;           // whether a name of n characters is held
+  // The hashes of the names' beginnings, 1 to all of their characters.
+  std::vector<std::uint64_t> prefixes_ = std::vector<std::uint64_t>(16, 0);
+  std::size_t prefixCount_ = 0;
 };
 
 // A name list: the names of a side file, one per non-blank line as the
