@@ -210,7 +210,8 @@ int main(int argc, char** argv) {
     frame::sayCount("\nNumber of games in outDraw.pgn  = ", tool.countDraws);
     frame::sayCount("\nNumber of games in outLose.pgn  = ", tool.countLosses);
     frame::sayCount("\nNumber of games in outNoRes.pgn = ", tool.countNoResult);
-    frame::say("\n\nfinished: be sure to rename/copy outPlayer.pgn, excludePlayer.pgn outWhite.pgn,");
+    frame::say(
+        "\n\nfinished: be sure to rename/copy outPlayer.pgn, excludePlayer.pgn outWhite.pgn,");
     frame::say("            outBlack.pgn, outWin.pgn, outDraw.pgn, outLose.pgn, and outNoRes.pgn");
   });
 }

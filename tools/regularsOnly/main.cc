@@ -31,8 +31,9 @@ std::int64_t countPlayers(frame::LineReader& input, Players& players) {
   std::string_view line;
   while (input.next(line)) {
     // Most lines are movetext: only a tag line can matter.
-    if (line.empty() || (line[0] != '[' && !frame::isSeparator(static_cast<unsigned char>(line[0]))))
-      continue;
+    if (line.empty()) continue;
+    const auto lead = static_cast<unsigned char>(line[0]);
+    if (lead != '[' && !frame::isSeparator(lead)) continue;
     const std::string_view first = frame::firstToken(line);
     if (first == "[Event") {
       ++games;
