@@ -41,18 +41,9 @@ struct PersonFiles {
   }
 };
 
-// Upper-cases a text into `out`, whose room is reused.
-void assignUpper(std::string& out, std::string_view text) {
-  out.resize(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i)
-    out[i] = static_cast<char>(frame::upperByte(static_cast<unsigned char>(text[i])));
-}
-
 class PersonPick final : public frame::GameHandler {
  public:
-  PersonPick(PersonFiles& files, std::string_view name) : files_(files) {
-    assignUpper(nameCap_, name);
-  }
+  PersonPick(PersonFiles& files, std::string_view name) : files_(files), name_(name) {}
 
   void endGame(frame::GameBuffer& lines, std::size_t n, bool preamble) override {
     if (preamble) {
@@ -68,20 +59,22 @@ class PersonPick final : public frame::GameHandler {
   // player value in any letter case.
   void onLine(frame::GameBuffer&, std::string_view line, std::string_view first) override {
     if (!frame::isTagKey(first) || first == "[Event") return;
+    // Whether the last White and Black values name the player is known as
+    // soon as they are read.
     if (first == "[White") {
-      assignUpper(whiteCap_, frame::playerValue(line));
       game_.whiteFound = true;
+      game_.whiteIsPlayer = frame::equalsAnyCase(frame::playerValue(line), name_);
       return;
     }
     if (first == "[Black") {
-      assignUpper(blackCap_, frame::playerValue(line));
       game_.blackFound = true;
+      game_.blackIsPlayer = frame::equalsAnyCase(frame::playerValue(line), name_);
       return;
     }
     if (game_.whiteFound && game_.blackFound) {
-      if (nameCap_ == whiteCap_) {
+      if (game_.whiteIsPlayer) {
         game_.whiteDone = true;
-      } else if (nameCap_ == blackCap_) {
+      } else if (game_.blackIsPlayer) {
         game_.blackDone = true;
       }
     }
@@ -104,6 +97,8 @@ class PersonPick final : public frame::GameHandler {
   struct Game {
     bool whiteFound = false;
     bool blackFound = false;
+    bool whiteIsPlayer = false;  // the last White value, untrimmed, is the name
+    bool blackIsPlayer = false;
     bool whiteDone = false;  // the player is White
     bool blackDone = false;  // the player is Black
     bool whiteWins = false;
@@ -176,9 +171,7 @@ class PersonPick final : public frame::GameHandler {
   }
 
   PersonFiles& files_;
-  std::string nameCap_;   // the name asked for, upper-cased, not trimmed
-  std::string whiteCap_;  // the last White value, untrimmed, upper-cased
-  std::string blackCap_;
+  std::string_view name_;  // the name asked for, not trimmed, in any letter case
   Game game_;
 };
 
