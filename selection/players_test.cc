@@ -5,6 +5,8 @@
 #include <string>
 
 #include "frame/failure.h"
+#include "frame/output.h"
+#include "frame/test_files.h"
 
 namespace selection {
 namespace {
@@ -71,6 +73,39 @@ TEST(PlayerTable, ShortLineAndFullTableFail) {
   } catch (const frame::ToolFailure& failure) {
     EXPECT_EQ(failure.kind, frame::Failure::ArrayIndexOutOfBounds);
   }
+}
+
+TEST(PlayerTable, EmptiedTableFillsAgainAndListsInOrder) {
+  PlayerTable<> players(3);
+  players.count("b");
+  players.count("a");
+  players.count("c");
+  players.clear();
+  EXPECT_TRUE(players.empty());
+  EXPECT_EQ(players.find("a"), nullptr);
+  players.count("z");
+  players.count("y");
+  players.count("z");
+  players.count("x");  // the capacity counts from the emptying on
+  ASSERT_EQ(players.size(), 3U);
+  EXPECT_EQ(players.find("z")->games, 2);
+
+  const std::string path = frame::testing::tempPath("players", "list");
+  {
+    frame::Output out(path);
+    players.writeList(out);
+    out.close();
+  }
+  EXPECT_EQ(frame::testing::fileContents(path),
+            nameCountLine("x", 1) + "\r\n" + nameCountLine("y", 1) + "\r\n" +
+                nameCountLine("z", 2) + "\r\n");
+  {
+    frame::Output out(path);
+    PlayerTable<>(1).writeList(out);  // an empty table writes nothing
+    out.close();
+  }
+  EXPECT_EQ(frame::testing::fileContents(path), "");
+  std::filesystem::remove(path);
 }
 
 }  // namespace

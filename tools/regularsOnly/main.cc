@@ -1,0 +1,145 @@
+// regularsOnly: sends the games in which both players occur at least a
+// given number of times in the input to outO.pgn, and everything else to
+// excludeO.pgn; lists the players of the input in beforeList and those of
+// outO.pgn in afterList.
+#include <cstdint>
+#include <string_view>
+
+#include "frame/output.h"
+#include "frame/reader.h"
+#include "frame/run.h"
+#include "frame/tags.h"
+#include "frame/text.h"
+#include "selection/numbers.h"
+#include "selection/players.h"
+#include "selection/select.h"
+
+namespace {
+
+const frame::Banner kBanner{"regularsOnly", "1.29", true,
+                            {"\nsyntax: regularsOnly filename.pgn minimum_games",
+                             "\nexample: regularsOnly alpha.pgn 25",
+                             "\noutput: outO.pgn, beforeList, afterList, excludeO.pgn"}};
+
+using Players = selection::PlayerTable<>;
+constexpr std::size_t kPlayers = 500000;
+
+// A pass over a PGN file without the game buffer: counts every "[White"
+// and "[Black" line's player in the table, and gives the "[Event" lines.
+std::int64_t countPlayers(frame::LineReader& input, Players& players) {
+  std::int64_t games = 0;
+  std::string_view line;
+  while (input.next(line)) {
+    // Most lines are movetext: only a tag line can matter.
+    if (line.empty()) continue;
+    const auto lead = static_cast<unsigned char>(line[0]);
+    if (lead != '[' && !frame::isSeparator(lead)) continue;
+    const std::string_view first = frame::firstToken(line);
+    if (first == "[Event") {
+      ++games;
+    } else if (first == "[White" || first == "[Black") {
+      players.countLine(line);
+    }
+  }
+  return games;
+}
+
+void sayPlayers(std::string_view name, std::int64_t games, std::size_t players) {
+  frame::sayGamesIn(name, games);
+  std::string text("\nNumber of players in ");
+  text.append(name);
+  text.append(" is ");
+  frame::appendDecimal(text, static_cast<std::int64_t>(players));
+  frame::say(text);
+}
+
+class RegularsOnly final : public selection::SelectHandler {
+ public:
+  RegularsOnly(frame::Output& out, frame::Output& exclude, const Players& players,
+               std::int32_t minimum)
+      : SelectHandler(out, exclude, Guard::None), players_(players), minimum_(minimum) {}
+
+  void endGame(frame::GameBuffer& lines, std::size_t n, bool preamble) override {
+    if (!keep && n > 0) excluded = true;
+    SelectHandler::endGame(lines, n, preamble);
+  }
+
+  // The last White and the last Black line of a game decide, the
+  // preamble's too: a game needs both.
+  void onLine(frame::GameBuffer&, std::string_view line, std::string_view first) override {
+    if (!frame::isTagKey(first)) return;
+    if (first == "[White") {
+      whiteRegular_ = isRegular(line);
+    } else if (first == "[Black") {
+      blackRegular_ = isRegular(line);
+    }
+    keep = whiteRegular_ && blackRegular_;
+  }
+
+  // Some line went to excludeO.pgn.
+  bool excluded = false;
+
+ private:
+  void resetGame() override {
+    whiteRegular_ = false;
+    blackRegular_ = false;
+  }
+
+  bool isRegular(std::string_view line) const {
+    const selection::PlayerCount* player = players_.find(selection::playerName(line));
+    return player != nullptr && player->games >= minimum_;
+  }
+
+  const Players& players_;
+  std::int32_t minimum_;
+  bool whiteRegular_ = false;  // `flagW`
+  bool blackRegular_ = false;  // `flagB`
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return frame::runTool(argc, argv, [](frame::Run& run) {
+    run.expectArgs(kBanner, {2});
+    run.clashTest(0, {"outO.pgn", "beforeList", "afterList", "excludeO.pgn"});
+
+    frame::Output before("beforeList");
+    frame::Output out("outO.pgn");
+    frame::Output after("afterList");
+    frame::Output exclude("excludeO.pgn");
+    // The input is read twice: it must be a regular file.
+    frame::LineReader counting;
+    counting.open(run.arg(0), frame::Passes::Several);
+    const std::int32_t minimum = selection::numericArgument(run.arg(1));
+
+    Players players(kPlayers);
+    std::int64_t numGames = countPlayers(counting, players);
+    players.writeList(before);
+    before.close();
+    counting.close();
+    sayPlayers(run.arg(0), numGames, players.size());
+
+    frame::GameReader selecting;
+    selecting.open(run.arg(0), frame::Passes::Several);
+    RegularsOnly tool(out, exclude, players, minimum);
+    selecting.readAll(tool);
+    selecting.close();
+    out.close();
+    exclude.close();
+
+    // When nothing was excluded, outO.pgn holds the input and its players
+    // are those of the first pass; otherwise it is read back.
+    if (tool.excluded) {
+      players.clear();
+      frame::LineReader kept;
+      kept.open("outO.pgn");
+      numGames = countPlayers(kept, players);
+      kept.close();
+    }
+    players.writeList(after);
+    after.close();
+    sayPlayers("outO.pgn", numGames, players.size());
+    frame::sayFinished("outO.pgn, beforeList, afterList");
+    frame::say("          and excludeO.pgn");
+  });
+}
