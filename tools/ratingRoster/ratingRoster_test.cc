@@ -37,10 +37,16 @@ std::string row(std::string_view name, int games, std::string_view elo, std::str
   return text + "\r\n";
 }
 
-// The three files, each the header and its rows.
-std::vector<e2e::File> lists(const std::string& byName, const std::string& byElo,
-                             const std::string& byPerf) {
-  return {{"outElo", kHeader + byName}, {"outElo2", kHeader + byElo}, {"outElo3", kHeader + byPerf}};
+// The three files, each the header and its rows: the rows in name order,
+// then the order of outElo2 and of outElo3 as indexes into them.
+std::vector<e2e::File> lists(std::initializer_list<std::string> rows,
+                             std::initializer_list<int> byElo, std::initializer_list<int> byPerf) {
+  const std::vector<std::string> byName(rows);
+  std::string files[3] = {kHeader, kHeader, kHeader};
+  for (const std::string& text : byName) files[0] += text;
+  for (int i : byElo) files[1] += byName[static_cast<std::size_t>(i)];
+  for (int i : byPerf) files[2] += byName[static_cast<std::size_t>(i)];
+  return {{"outElo", files[0]}, {"outElo2", files[1]}, {"outElo3", files[2]}};
 }
 std::vector<e2e::File> emptyLists() { return {{"outElo", ""}, {"outElo2", ""}, {"outElo3", ""}}; }
 
@@ -66,58 +72,34 @@ const Case kCases[] = {
                      game("Baker", "Adams", "1/2-1/2", "2401", "2401") +
                      game("Cole", "Dunn", "0-1", "-300", "2000")}},
      summary("in.pgn", 3, 4), 0,
-     lists("Adams                           :      2  :   2401  :   2400  :   2401  :   2451  :   2651\r\n" +
-               row("Baker", 2, "2451", "2401", "2500", "2401", "2201") +
-               row("Cole", 1, "-299", "-300", "0", "2000", "1600") +
-               row("Dunn", 1, "2000", "2000", "2000", "-299", "100"),
-           row("Baker", 2, "2451", "2401", "2500", "2401", "2201") +
-               row("Adams", 2, "2401", "2400", "2401", "2451", "2651") +
-               row("Dunn", 1, "2000", "2000", "2000", "-299", "100") +
-               row("Cole", 1, "-299", "-300", "0", "2000", "1600"),
-           row("Adams", 2, "2401", "2400", "2401", "2451", "2651") +
-               row("Baker", 2, "2451", "2401", "2500", "2401", "2201") +
-               row("Cole", 1, "-299", "-300", "0", "2000", "1600") +
-               row("Dunn", 1, "2000", "2000", "2000", "-299", "100"))},
+     lists({"Adams                           :      2  :   2401  :   2400  :   2401"
+            "  :   2451  :   2651\r\n",
+            row("Baker", 2, "2451", "2401", "2500", "2401", "2201"),
+            row("Cole", 1, "-299", "-300", "0", "2000", "1600"),
+            row("Dunn", 1, "2000", "2000", "2000", "-299", "100")},
+           {1, 0, 3, 2}, {0, 1, 2, 3})},
     {"equal figures keep name order; zero means blank their fields and sort after positive ones",
      {"in.pgn"},
      {{"in.pgn", game("Zed", "Amy", "1/2-1/2", "0", "0") +
                      game("Bob", "Cal", "1/2-1/2", "2000", "2000") +
                      game("Dot", "Eve", "1-0", "10000", "")}},
      summary("in.pgn", 3, 6), 0,
-     lists(row("Amy", 1, "    ", "   ", "   ", "   ", "   ") +
-               row("Bob", 1, "2000", "2000", "2000", "2000", "2000") +
-               row("Cal", 1, "2000", "2000", "2000", "2000", "2000") +
-               row("Dot", 1, "10000", "9999", "10000", "   ", "   ") +
-               row("Eve", 1, "    ", "   ", "   ", "10000", "9600") +
-               row("Zed", 1, "    ", "   ", "   ", "   ", "   "),
-           row("Dot", 1, "10000", "9999", "10000", "   ", "   ") +
-               row("Bob", 1, "2000", "2000", "2000", "2000", "2000") +
-               row("Cal", 1, "2000", "2000", "2000", "2000", "2000") +
-               row("Amy", 1, "    ", "   ", "   ", "   ", "   ") +
-               row("Eve", 1, "    ", "   ", "   ", "10000", "9600") +
-               row("Zed", 1, "    ", "   ", "   ", "   ", "   "),
-           row("Eve", 1, "    ", "   ", "   ", "10000", "9600") +
-               row("Bob", 1, "2000", "2000", "2000", "2000", "2000") +
-               row("Cal", 1, "2000", "2000", "2000", "2000", "2000") +
-               row("Amy", 1, "    ", "   ", "   ", "   ", "   ") +
-               row("Dot", 1, "10000", "9999", "10000", "   ", "   ") +
-               row("Zed", 1, "    ", "   ", "   ", "   ", "   "))},
+     lists({row("Amy", 1, "    ", "   ", "   ", "   ", "   "),
+            row("Bob", 1, "2000", "2000", "2000", "2000", "2000"),
+            row("Cal", 1, "2000", "2000", "2000", "2000", "2000"),
+            row("Dot", 1, "10000", "9999", "10000", "   ", "   "),
+            row("Eve", 1, "    ", "   ", "   ", "10000", "9600"),
+            row("Zed", 1, "    ", "   ", "   ", "   ", "   ")},
+           {3, 1, 2, 0, 4, 5}, {4, 1, 2, 0, 3, 5})},
     {"a win over opponents rated 0 places the player by performance though it shows blanks",
      {"in.pgn"},
      {{"in.pgn", game("Ann", "Ben", "1-0", "0", "0") + game("Cat", "Dan", "1/2-1/2", "0", "100")}},
      summary("in.pgn", 2, 4), 0,
-     lists(row("Ann", 1, "    ", "   ", "   ", "   ", "   ") +
-               row("Ben", 1, "    ", "   ", "   ", "   ", "   ") +
-               row("Cat", 1, "    ", "   ", "   ", "100", "100") +
-               row("Dan", 1, "100", "100", "100", "   ", "   "),
-           row("Dan", 1, "100", "100", "100", "   ", "   ") +
-               row("Ann", 1, "    ", "   ", "   ", "   ", "   ") +
-               row("Ben", 1, "    ", "   ", "   ", "   ", "   ") +
-               row("Cat", 1, "    ", "   ", "   ", "100", "100"),
-           row("Ann", 1, "    ", "   ", "   ", "   ", "   ") +
-               row("Cat", 1, "    ", "   ", "   ", "100", "100") +
-               row("Dan", 1, "100", "100", "100", "   ", "   ") +
-               row("Ben", 1, "    ", "   ", "   ", "   ", "   "))},
+     lists({row("Ann", 1, "    ", "   ", "   ", "   ", "   "),
+            row("Ben", 1, "    ", "   ", "   ", "   ", "   "),
+            row("Cat", 1, "    ", "   ", "   ", "100", "100"),
+            row("Dan", 1, "100", "100", "100", "   ", "   ")},
+           {3, 0, 1, 2}, {0, 2, 3, 1})},
     {"a result is credited to its own game's players only against a counted opponent rating",
      {"in.pgn"},
      {{"in.pgn", game("A", "B", "1-0", "2000", "") + game("C", "D", "0-1", "", "2000") +
@@ -127,36 +109,17 @@ const Case kCases[] = {
                            "[Event \"y\"]", "[White \"I\"]", "[Black \"J\"]",
                            "[WhiteElo \"2000\"]", "[BlackElo \"2000\"]", "[Result \"1-0\"]"})}},
      summary("in.pgn", 5, 10), 0,
-     lists(row("A", 1, "2000", "2000", "2000", "   ", "   ") +
-               row("B", 1, "    ", "   ", "   ", "2000", "1600") +
-               row("C", 1, "    ", "   ", "   ", "2000", "1600") +
-               row("D", 1, "2000", "2000", "2000", "   ", "   ") +
-               row("E", 1, "2000", "2000", "2000", "2000", "2400") +
-               row("F", 1, "2000", "2000", "2000", "2000", "1600") +
-               row("G", 1, "2000", "2000", "2000", "2000", "2000") +
-               row("H", 1, "2000", "2000", "2000", "2000", "2000") +
-               row("I", 1, "2000", "2000", "2000", "2000", "2400") +
-               row("J", 1, "2000", "2000", "2000", "2000", "1600"),
-           row("A", 1, "2000", "2000", "2000", "   ", "   ") +
-               row("D", 1, "2000", "2000", "2000", "   ", "   ") +
-               row("E", 1, "2000", "2000", "2000", "2000", "2400") +
-               row("F", 1, "2000", "2000", "2000", "2000", "1600") +
-               row("G", 1, "2000", "2000", "2000", "2000", "2000") +
-               row("H", 1, "2000", "2000", "2000", "2000", "2000") +
-               row("I", 1, "2000", "2000", "2000", "2000", "2400") +
-               row("J", 1, "2000", "2000", "2000", "2000", "1600") +
-               row("B", 1, "    ", "   ", "   ", "2000", "1600") +
-               row("C", 1, "    ", "   ", "   ", "2000", "1600"),
-           row("E", 1, "2000", "2000", "2000", "2000", "2400") +
-               row("I", 1, "2000", "2000", "2000", "2000", "2400") +
-               row("G", 1, "2000", "2000", "2000", "2000", "2000") +
-               row("H", 1, "2000", "2000", "2000", "2000", "2000") +
-               row("B", 1, "    ", "   ", "   ", "2000", "1600") +
-               row("C", 1, "    ", "   ", "   ", "2000", "1600") +
-               row("F", 1, "2000", "2000", "2000", "2000", "1600") +
-               row("J", 1, "2000", "2000", "2000", "2000", "1600") +
-               row("A", 1, "2000", "2000", "2000", "   ", "   ") +
-               row("D", 1, "2000", "2000", "2000", "   ", "   "))},
+     lists({row("A", 1, "2000", "2000", "2000", "   ", "   "),
+            row("B", 1, "    ", "   ", "   ", "2000", "1600"),
+            row("C", 1, "    ", "   ", "   ", "2000", "1600"),
+            row("D", 1, "2000", "2000", "2000", "   ", "   "),
+            row("E", 1, "2000", "2000", "2000", "2000", "2400"),
+            row("F", 1, "2000", "2000", "2000", "2000", "1600"),
+            row("G", 1, "2000", "2000", "2000", "2000", "2000"),
+            row("H", 1, "2000", "2000", "2000", "2000", "2000"),
+            row("I", 1, "2000", "2000", "2000", "2000", "2400"),
+            row("J", 1, "2000", "2000", "2000", "2000", "1600")},
+           {0, 3, 4, 5, 6, 7, 8, 9, 1, 2}, {4, 8, 6, 7, 1, 2, 5, 9, 0, 3})},
     {"Elo lines go only to the players of their own game, none before a game names them",
      {"in.pgn"},
      {{"in.pgn", crlf({"[WhiteElo \"1000\"]", "[Result \"1-0\"]", "[Event \"a\"]",
@@ -164,12 +127,9 @@ const Case kCases[] = {
                        "[WhiteElo \"2000\"]", "[Result \"1-0\"]", "[Event \"b\"]",
                        "[WhiteElo \"3000\"]", "[BlackElo \"3000\"]", "[Result \"0-1\"]"})}},
      summary("in.pgn", 2, 2), 0,
-     lists(row("A", 1, "2000", "2000", "2000", "   ", "   ") +
-               row("B", 1, "    ", "   ", "   ", "2000", "1600"),
-           row("A", 1, "2000", "2000", "2000", "   ", "   ") +
-               row("B", 1, "    ", "   ", "   ", "2000", "1600"),
-           row("B", 1, "    ", "   ", "   ", "2000", "1600") +
-               row("A", 1, "2000", "2000", "2000", "   ", "   "))},
+     lists({row("A", 1, "2000", "2000", "2000", "   ", "   "),
+            row("B", 1, "    ", "   ", "   ", "2000", "1600")},
+           {0, 1}, {1, 0})},
     {"sums beyond 32 bits, a long name, a player on both sides, wide game counts",
      {"in.pgn"},
      {{"in.pgn", game("Max", "Max", "1/2-1/2", "2147483647", "2147483647") +
@@ -181,15 +141,12 @@ const Case kCases[] = {
                        return text;
                      }()}},
      summary("in.pgn", 1, 2), 0,
-     lists(row("Abcdefghijklmnopqrstuvwxyz01234", 10000, "    ", "   ", "   ", "   ", "   ") +
-               row("Max", 2, "2147483647", "9999", "2147483647", "2147483647", "2147483647"),
-           row("Max", 2, "2147483647", "9999", "2147483647", "2147483647", "2147483647") +
-               row("Abcdefghijklmnopqrstuvwxyz01234", 10000, "    ", "   ", "   ", "   ", "   "),
-           row("Max", 2, "2147483647", "9999", "2147483647", "2147483647", "2147483647") +
-               row("Abcdefghijklmnopqrstuvwxyz01234", 10000, "    ", "   ", "   ", "   ", "   "))},
+     lists({row("Abcdefghijklmnopqrstuvwxyz01234", 10000, "    ", "   ", "   ", "   ", "   "),
+            row("Max", 2, "2147483647", "9999", "2147483647", "2147483647", "2147483647")},
+           {1, 0}, {1, 0})},
     {"no players: three headers; the games still counted", {"in.pgn"},
      {{"in.pgn", crlf({"[Event \"a\"]", "[Event \"b\"]", "[WhiteElo \"2000\"]"})}},
-     summary("in.pgn", 2, 0), 0, lists("", "", "")},
+     summary("in.pgn", 2, 0), 0, lists({}, {}, {})},
     {"an Elo value of ? stops the third pass at its line",
      {"in.pgn"},
      {{"in.pgn", game("A", "B", "1-0", "2000", "2000") + game("A", "B", "1-0", "?", "2000")}},
@@ -207,12 +164,9 @@ const Case kCases[] = {
      {{"in.pgn", crlf({"[Event \"a\"]", "[White \"A\"]", "[Black \"B\"]", "[WhiteElo \"\"]",
                        "[BlackElo 1]", "[Result x]"})}},
      summary("in.pgn", 1, 2), 0,
-     lists(row("A", 1, "    ", "   ", "   ", "   ", "   ") +
-               row("B", 1, "    ", "   ", "   ", "   ", "   "),
-           row("A", 1, "    ", "   ", "   ", "   ", "   ") +
-               row("B", 1, "    ", "   ", "   ", "   ", "   "),
-           row("A", 1, "    ", "   ", "   ", "   ", "   ") +
-               row("B", 1, "    ", "   ", "   ", "   ", "   "))},
+     lists({row("A", 1, "    ", "   ", "   ", "   ", "   "),
+            row("B", 1, "    ", "   ", "   ", "   ", "   ")},
+           {0, 1}, {0, 1})},
     {"a short player line stops the first pass",
      {"in.pgn"},
      {{"in.pgn", crlf({"[Event \"a\"]", "[Black \"\""})}},
