@@ -65,10 +65,8 @@ bool ResultFlags::set(std::string_view token) {
 
 void OpeningTable::addKey(std::string_view line) {
   // Values are at most 5 long, so taking 5 keeps them whole.
-  const selection::EcoRule rule{.minToken = 6,
-                                .maxToken = 8,
-                                .trimmed = true,
-                                .take = static_cast<std::size_t>(ecoLength_)};
+  const selection::EcoRule rule{
+      .minToken = 6, .maxToken = 8, .trimmed = true, .take = static_cast<std::size_t>(ecoLength_)};
   if (const std::optional<std::string_view> key = selection::ecoValue(line, rule))
     table_.insert(*key);
 }

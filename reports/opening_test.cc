@@ -15,18 +15,18 @@ TEST(Score, IsTheNearestTenthWithAnExactHalfGoingUp) {
     std::int64_t wins, draws, losses;
     std::string expected;
   } rows[] = {
-      {1, 0, 15, "6.3"},       // 6.25
-      {11, 1, 28, "28.8"},     // 28.75
-      {5, 4, 3, "58.3"},       // 58.333...
+      {1, 0, 15, "6.3"},    // 6.25
+      {11, 1, 28, "28.8"},  // 28.75
+      {5, 4, 3, "58.3"},    // 58.333...
       {2, 0, 0, "100.0"},
       {0, 0, 1, "0.0"},
       {0, 1, 0, "50.0"},
-      {0, 1, 1999, "0.0"},     // 0.025 rounds down to 0.0
-      {0, 1, 399, "0.1"},      // 0.125
+      {0, 1, 1999, "0.0"},  // 0.025 rounds down to 0.0
+      {0, 1, 399, "0.1"},   // 0.125
       {1, 0, 2, "33.3"},
       {2, 0, 1, "66.7"},
-      {0, 1, 15, "3.1"},       // 3.125
-      {0, 0, 0, "0.0"},        // no game
+      {0, 1, 15, "3.1"},  // 3.125
+      {0, 0, 0, "0.0"},   // no game
       // Far beyond 32 bits, no precision lost.
       {3000000000, 1, 3000000000, "50.0"},
   };
@@ -66,7 +66,9 @@ TEST(OpeningTable, KeysAreTrimmedTestedAndCut) {
   OpeningTable whole(10, kNoCut);
   whole.addKey("[ECO \"B90\"]");
   whole.addKey("[ECO \"B90a\"]");
-  whole.addKey("[ECO \"\x01" "C20\"]");  // trimmed
+  whole.addKey(
+      "[ECO \"\x01"
+      "C20\"]");  // trimmed
   for (const char* none : {"[ECO \"b90\"]", "[ECO \"F10\"]", "[ECO \"B9x\"]", "[ECO \"?\"]",
                            "[ECO \"\"]", "[ECO \"B90abc\"]", "[ECO \"B90\" ]"})
     whole.addKey(none);
@@ -96,8 +98,7 @@ TEST(OpeningTable, ATrimmedValueTooShortForTheTestIsAnError) {
   };
   EXPECT_EQ(kind("[ECO \"\x01\x02\x03\"]"),
             static_cast<int>(frame::Failure::StringIndexOutOfBounds));
-  EXPECT_EQ(kind("[ECO \"B\x01\x02\"]"),
-            static_cast<int>(frame::Failure::StringIndexOutOfBounds));
+  EXPECT_EQ(kind("[ECO \"B\x01\x02\"]"), static_cast<int>(frame::Failure::StringIndexOutOfBounds));
   EXPECT_EQ(kind("[ECO \"X\x01\x02\"]"), -1);  // the first character fails first
   EXPECT_EQ(kind("[ECO"), static_cast<int>(frame::Failure::NoSuchElement));
   EXPECT_EQ(table.size(), 0u);

@@ -14,11 +14,11 @@
 
 namespace {
 
-const frame::Banner kBanner{"openingScorecard",
-                            "1.20",
-                            true,
-                            {"\nsyntax: openingScorecard filename.pgn player_name [1|2|3|4]",
-                             "\noutput: outSC"}};
+const frame::Banner kBanner{
+    "openingScorecard",
+    "1.20",
+    true,
+    {"\nsyntax: openingScorecard filename.pgn player_name [1|2|3|4]", "\noutput: outSC"}};
 
 constexpr std::size_t kKeys = 6000;
 

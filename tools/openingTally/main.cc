@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
 
     input.open(run.arg(0), frame::Passes::Several);
     reports::CreditState credit(table);
-    input.readAll([&](std::string_view line, std::string_view first) { credit.onTag(line, first); });
+    input.readAll(
+        [&](std::string_view line, std::string_view first) { credit.onTag(line, first); });
 
     out.writeLine("\n                  White       White                   White");
     out.writeLine("ECO      Games    Score        Win    :    Draw   :    Loss\n");
@@ -56,8 +57,9 @@ int main(int argc, char** argv) {
     frame::sayCount("\nNumber of games in " + std::string(run.arg(0)) + " = ", gameTotal);
     frame::sayCount("\nNumber of games listed in outEco = ", listed);
     if (gameTotal - listed > 0)
-      frame::say("\n    " + frame::decimal(gameTotal - listed) +
-                 " games were missing an ECO or Result value\n        and were excluded from outEco");
+      frame::say(
+          "\n    " + frame::decimal(gameTotal - listed) +
+          " games were missing an ECO or Result value\n        and were excluded from outEco");
     frame::sayFinished("outEco");
   });
 }

@@ -21,11 +21,11 @@
 
 namespace {
 
-const frame::Banner kBanner{"ratingRoster",
-                            "1.41",
-                            true,
-                            {"\nsyntax: ratingRoster filename.pgn",
-                             "\noutput: outElo, outElo2, outElo3"}};
+const frame::Banner kBanner{
+    "ratingRoster",
+    "1.41",
+    true,
+    {"\nsyntax: ratingRoster filename.pgn", "\noutput: outElo, outElo2, outElo3"}};
 
 constexpr std::size_t kPlayers = 150000;
 
@@ -127,14 +127,15 @@ void computeMeans(Players& players) {
       p.averageOpponentElo =
           ratings::halfUp(static_cast<double>(p.totalOpponentElo) / p.countOpponentElo);
       const std::int64_t balance = 400 * (std::int64_t{p.wins} - p.losses);
-      p.performanceElo = ratings::halfUp(static_cast<double>(p.totalOpponentElo + balance) /
-                                         p.countOpponentElo);
+      p.performanceElo =
+          ratings::halfUp(static_cast<double>(p.totalOpponentElo + balance) / p.countOpponentElo);
     }
   }
 }
 
 constexpr std::string_view kHeader =
-    "\n          Name                      Games      Elo       Min       Max       Opp      Perf\n";
+    "\n          Name                      Games      Elo       Min       Max       Opp      "
+    "Perf\n";
 
 void appendFigure(std::string& out, bool shown, std::int32_t value, std::size_t blanks) {
   out.append("  :   ");
@@ -146,7 +147,8 @@ void appendFigure(std::string& out, bool shown, std::int32_t value, std::size_t 
 }
 
 // The header, then one row per player in the given order of table indexes.
-void writeList(frame::Output& out, const Players& players, const std::vector<std::uint32_t>& order) {
+void writeList(frame::Output& out, const Players& players,
+               const std::vector<std::uint32_t>& order) {
   out.writeLine(kHeader);
   std::string row;
   for (const std::uint32_t i : order) {
@@ -227,7 +229,8 @@ int main(int argc, char** argv) {
 
     const std::string name(path);
     frame::sayCount("\nNumber of games in " + name + " = ", numGames);
-    frame::sayCount("\nNumber of players in " + name + " = ", static_cast<std::int64_t>(players.size()));
+    frame::sayCount("\nNumber of players in " + name + " = ",
+                    static_cast<std::int64_t>(players.size()));
     frame::sayFinished("outElo, outElo2, outElo3");
   });
 }
