@@ -1,7 +1,8 @@
 // ratingRoster: lists every player of a PGN file with the number of games,
 // the mean, lowest and highest own Elo, the opponents' mean Elo and a
 // performance rating: in outElo by name, in outElo2 by mean Elo and in
-// outElo3 by performance, both from the highest.
+// outElo3 by performance, both from the highest. It reads the input twice:
+// once for the names, once for the games, ratings and results.
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
@@ -45,19 +46,22 @@ struct Player {
 };
 using Players = selection::PlayerTable<Player>;
 
-// The third pass: each game's Elo values go to its own players, and its
-// result is credited when the game ends.
-class EloPass {
+// The pass after the names: each "[White" and "[Black" line counts a game
+// of its player, each game's Elo values go to its own players, and its
+// result is credited when the game ends. (The games could be counted in a
+// pass of their own, as the lookups cannot fail once the names are in; one
+// pass with one lookup per line does both.)
+class GamesAndElos {
  public:
-  explicit EloPass(Players& players) : players_(players) {}
+  explicit GamesAndElos(Players& players) : players_(players) {}
 
   void onTag(std::string_view line, std::string_view first) {
     if (first == "[Event") {
       endGame();
     } else if (first == "[White") {
-      white_ = players_.find(selection::playerName(line));
+      white_ = countGame(line);
     } else if (first == "[Black") {
-      black_ = players_.find(selection::playerName(line));
+      black_ = countGame(line);
     } else if (first == "[WhiteElo") {
       if (elo(line, white_, black_)) whiteEloForBlack_ = true;
     } else if (first == "[BlackElo") {
@@ -89,6 +93,14 @@ class EloPass {
 
  private:
   enum class Result { None, WhiteWins, BlackWins };
+
+  // The player of a "[White" or "[Black" line, its game counted. Every
+  // player was entered by the pass before.
+  Player* countGame(std::string_view line) {
+    Player* player = players_.find(selection::playerName(line));
+    if (player != nullptr) ++player->games;
+    return player;
+  }
 
   // An Elo line of the side `own`: a value token longer than 3 is read as
   // an Elo value (a "?" ends the run), which goes to that side's own
@@ -171,11 +183,18 @@ void writeList(frame::Output& out, const Players& players,
 
 // Table indexes from the highest figure down, equal figures in name order.
 std::vector<std::uint32_t> descendingBy(const Players& players, std::int32_t Player::*figure) {
-  std::vector<std::uint32_t> order(players.size());
-  std::iota(order.begin(), order.end(), 0U);
-  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-    return players.row(a).*figure > players.row(b).*figure;
-  });
+  // The figures beside their indexes, so that the sort reads no rows.
+  struct Item {
+    std::int32_t figure;
+    std::uint32_t index;
+  };
+  std::vector<Item> items(players.size());
+  for (std::size_t i = 0; i < items.size(); ++i)
+    items[i] = Item{players.row(i).*figure, static_cast<std::uint32_t>(i)};
+  std::stable_sort(items.begin(), items.end(),
+                   [](const Item& a, const Item& b) { return a.figure > b.figure; });
+  std::vector<std::uint32_t> order(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) order[i] = items[i].index;
   return order;
 }
 
@@ -202,17 +221,9 @@ int main(int argc, char** argv) {
                            }
                          });
 
-    reports::readTagPass(path, frame::Passes::Several,
-                         [&](std::string_view line, std::string_view first) {
-                           if (first != "[White" && first != "[Black") return;
-                           // Every player was entered by the first pass.
-                           if (Player* player = players.find(selection::playerName(line)))
-                             ++player->games;
-                         });
-
     reports::TagLines input;
     input.open(path, frame::Passes::Several);
-    EloPass elos(players);
+    GamesAndElos elos(players);
     input.readAll([&](std::string_view line, std::string_view first) { elos.onTag(line, first); });
     elos.endGame();
 

@@ -147,7 +147,7 @@ const Case kCases[] = {
     {"no players: three headers; the games still counted", {"in.pgn"},
      {{"in.pgn", crlf({"[Event \"a\"]", "[Event \"b\"]", "[WhiteElo \"2000\"]"})}},
      summary("in.pgn", 2, 0), 0, lists({}, {}, {})},
-    {"an Elo value of ? stops the third pass at its line",
+    {"an Elo value of ? stops the run, its line counted within the pass",
      {"in.pgn"},
      {{"in.pgn", game("A", "B", "1-0", "2000", "2000") + game("A", "B", "1-0", "?", "2000")}},
      report("\nNumberFormat error!", 14, "[WhiteElo \"?\"]"), 1, emptyLists()},
