@@ -59,9 +59,14 @@ class GamesAndElos {
     if (first == "[Event") {
       endGame();
     } else if (first == "[White") {
-      white_ = countGame(line);
+      // What was counted for another White is no rating behind this one.
+      Player* const white = countGame(line);
+      if (white != white_) blackEloForWhite_ = false;
+      white_ = white;
     } else if (first == "[Black") {
-      black_ = countGame(line);
+      Player* const black = countGame(line);
+      if (black != black_) whiteEloForBlack_ = false;
+      black_ = black;
     } else if (first == "[WhiteElo") {
       if (elo(line, white_, black_)) whiteEloForBlack_ = true;
     } else if (first == "[BlackElo") {
@@ -125,8 +130,8 @@ class GamesAndElos {
   Players& players_;
   Player* white_ = nullptr;  // this game's players, once named
   Player* black_ = nullptr;
-  bool whiteEloForBlack_ = false;  // a White Elo value went to Black's opponent sums
-  bool blackEloForWhite_ = false;
+  bool whiteEloForBlack_ = false;  // a White Elo value went to this Black's opponent sums
+  bool blackEloForWhite_ = false;  // a Black Elo value went to this White's
   Result result_ = Result::None;  // the game's last "[Result" line
 };
 
