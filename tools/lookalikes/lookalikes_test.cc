@@ -69,6 +69,14 @@ const Case kCases[] = {
      summary("in.pgn", 0, 2), 0,
      {{"outSimilar", kHeader + "Abcdefghijklmnopqrstuvwxyz0123, A       2\r\n" +
                          "Abcdefghijklmnopqrstuvwxyz0123, B       1\r\n" + "\r\n"}}},
+    {"bytes sort unsigned, NUL bytes pass through, any line end is read",
+     {"in.pgn"},
+     {{"in.pgn", std::string("[White \"\xC9tienne, A\"]\r[Black \"\xC9tienne, B\"]\n"
+                             "[White \"Zo\0e, A\"]\r\n[Black \"Zo\0e, B\"]", 78)}},
+     summary("in.pgn", 0, 4), 0,
+     {{"outSimilar", kHeader + line(std::string("Zo\0e, A", 7), 1) +
+                         line(std::string("Zo\0e, B", 7), 1) + "\r\n" + line("\xC9tienne, A", 1) +
+                         line("\xC9tienne, B", 1)}}},
     {"no similar names: the header alone", {"in.pgn"},
      {{"in.pgn", players({"Ab", "Cd", "Ef, G"})}}, summary("in.pgn", 0, 0), 0,
      {{"outSimilar", kHeader}}},

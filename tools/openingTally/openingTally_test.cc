@@ -116,6 +116,12 @@ const Case kCases[] = {
                        "[Result \"0-1\"]", "[ECO \"D10\"]"})}},
      summary("in.pgn", 1, 3), 0,
      {{"outEco", kHeader + crlf({"D10         3     50.0%   :      1+   :      1=   :      1-"})}}},
+    {"LF, CR and CR LF line ends, blanks and tabs around the tags",
+     {"in.pgn"},
+     {{"in.pgn", "[Event \"a\"]\n  [Result\t\"1-0\"]\r\t[ECO \"A10\"]  \r\n[Event \"b\"]\r"
+                 "[Result \"0-1\"]\n[ECO \"A10\"]"}},
+     summary("in.pgn", 2, 2), 0,
+     {{"outEco", kHeader + crlf({"A10         2     50.0%   :      1+   :      0=   :      1-"})}}},
     {"wide counts push the row to the right",
      {"in.pgn", "1"},
      {{"in.pgn", games("1-0", "A00", 10000) + games("1/2-1/2", "A01", 100)}},
