@@ -89,6 +89,9 @@ class ColourPasses {
     });
   }
 
+  // Closes the input after the last pass.
+  void closeInput() { input_.close(); }
+
   // The title, the header, the rows and the TOTAL line.
   void write(frame::Output& out, std::string_view shownName) const {
     const std::string_view colour = black_ ? "Black" : "White";
@@ -128,9 +131,13 @@ class ColourPasses {
     return frame::equalsAnyCase(selection::playerName(line), player_);
   }
 
+  // A pass over the input, which stays open until the next pass or
+  // closeInput().
   template <typename OnTag>
   void readPass(OnTag&& onTag) {
-    reports::readTagPass(path_, frame::Passes::Several, onTag);
+    input_.close();
+    input_.open(path_, frame::Passes::Several);
+    input_.readAll(onTag);
   }
 
   reports::OpeningTable& table_;
@@ -139,6 +146,7 @@ class ColourPasses {
   bool black_;
   std::string_view playerKey_;
   std::int64_t counted_ = 0;  // `totalGamesWhite` or `totalGamesBlack`
+  reports::TagLines input_;
 };
 
 }  // namespace
@@ -160,6 +168,7 @@ int main(int argc, char** argv) {
     white.keyPass(counts);
     white.countingPass(counts);
     white.write(out, player);
+    white.closeInput();
     out.writeLine("\n" + std::string(63, '-'));
 
     ColourPasses black(table, run.arg(0), player, true);
@@ -167,6 +176,7 @@ int main(int argc, char** argv) {
     black.countingPass(counts);
     black.write(out, player);
     out.close();
+    black.closeInput();
 
     const std::string name(player);
     frame::sayCount("\nNumber of games in " + std::string(run.arg(0)) + " = ", counts.games);

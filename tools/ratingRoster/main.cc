@@ -132,7 +132,7 @@ class GamesAndElos {
   Player* black_ = nullptr;
   bool whiteEloForBlack_ = false;  // a White Elo value went to this Black's opponent sums
   bool blackEloForWhite_ = false;  // a Black Elo value went to this White's
-  Result result_ = Result::None;  // the game's last "[Result" line
+  Result result_ = Result::None;   // the game's last "[Result" line
 };
 
 void computeMeans(Players& players) {
