@@ -4,9 +4,12 @@
 // copy its lines, which are written as they are read.
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
+#include <string>
 #include <string_view>
 
+#include "frame/gamecount.h"
 #include "frame/output.h"
 #include "frame/reader.h"
 #include "frame/run.h"
@@ -42,6 +45,9 @@ std::string_view lastToken(std::string_view line) {
 // last token a result token.
 bool isResultLine(std::string_view line) {
   if (line.empty()) return false;
+  // Most lines end with no result token's last character.
+  const char tail = line.back();
+  if (tail != '0' && tail != '1' && tail != '2' && tail != '*') return false;
   const std::string_view first = frame::firstToken(line);
   if (!first.empty() && first[0] == '[') return false;
   return frame::isResultToken(lastToken(line));
@@ -54,16 +60,6 @@ struct Input {
   std::int64_t left = 0;   // its games not yet copied
   bool mayCopy = false;    // it may copy a game in its next turn
 };
-
-// The counting pass over an open input: its lines whose first token is
-// "[Event".
-std::int64_t countGames(frame::LineReader& reader) {
-  std::int64_t games = 0;
-  std::string_view line;
-  while (reader.next(line))
-    if (frame::firstToken(line) == "[Event") ++games;
-  return games;
-}
 
 class Weave {
  public:
@@ -142,13 +138,15 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < count; ++i) run.clashTest(i, {kOutput});
 
     std::array<std::unique_ptr<Input>, kMaxInputs> inputs;
-    // Every input stays open until the last is counted.
+    // The counting passes: every input stays open until the last is counted.
+    std::array<std::FILE*, kMaxInputs> counted{};
     for (std::size_t k = 0; k < count; ++k) {
+      const std::string path(run.arg(k));
+      counted[k] = frame::openInput(path, frame::Passes::Several);
       inputs[k] = std::make_unique<Input>();
-      inputs[k]->reader.open(run.arg(k), frame::Passes::Several);
-      inputs[k]->games = countGames(inputs[k]->reader);
+      inputs[k]->games = frame::countGameStarts(counted[k], path);
     }
-    for (std::size_t k = 0; k < count; ++k) inputs[k]->reader.close();
+    for (std::size_t k = 0; k < count; ++k) frame::closeInput(counted[k], std::string(run.arg(k)));
 
     for (std::size_t k = 0; k < count; ++k) {
       Input& input = *inputs[k];
