@@ -117,12 +117,10 @@ std::uint64_t lineEnds(const std::string& text, std::size_t size) {
 }
 
 // The first token of every line.
-template <const char* (*kEnd)(const char*, const char*, const char*)>
+template <std::string_view (*kFirst)(std::string_view, const char*)>
 std::uint64_t firstTokens(const std::vector<std::string_view>& lines, const char* readableEnd) {
   std::uint64_t length = 0;
-  for (const std::string_view line : lines)
-    length += static_cast<std::uint64_t>(kEnd(line.data(), line.data() + line.size(), readableEnd) -
-                                         line.data());
+  for (const std::string_view line : lines) length += kFirst(line, readableEnd).size();
   return length;
 }
 
@@ -213,8 +211,8 @@ int main(int argc, char** argv) {
   // Only the bytes of the first tokens are looked at, but the rows are
   // told in bytes of text like the others.
   row("reader: first token", size,
-      bestSeconds(runs, [&] { return firstTokens<active::tokenEnd>(lines, readableEnd); }),
-      bestSeconds(runs, [&] { return firstTokens<portable::tokenEnd>(lines, readableEnd); }));
+      bestSeconds(runs, [&] { return firstTokens<active::firstTokenWithin>(lines, readableEnd); }),
+      bestSeconds(runs, [&] { return firstTokens<portable::firstTokenWithin>(lines, readableEnd); }));
   row("scanner: chunk masks", size,
       bestSeconds(runs, [&] { return chunkMasks<active::Chunk>(lines, none, [](const active::Chunk& c, const Attention& a) { return active::chunkBits<0, 0>(c, a); }); }),
       bestSeconds(runs, [&] { return chunkMasks<portable::Chunk>(lines, none, [](const portable::Chunk& c, const Attention& a) { return portable::chunkBits<0, 0>(c, a); }); }));

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #if defined(__SSE2__) && !defined(FRAME_PORTABLE_KERNELS)
 #define FRAME_KERNELS_SSE2 1
@@ -196,11 +197,15 @@ inline std::uint32_t lineEndMask32(const char* at) {
   return hits;
 }
 
-// The end of the token that begins at `at`: the first separator before
-// `end`, or `end`. Memory is readable up to `readableEnd`.
-inline const char* tokenEnd(const char* at, const char* end, const char* /*readableEnd*/) {
+// The first token of a line that lies in memory readable up to
+// `readableEnd` (the line may end before it).
+inline std::string_view firstTokenWithin(std::string_view line, const char* /*readableEnd*/) {
+  const char* at = line.data();
+  const char* const end = at + line.size();
+  while (at < end && isSeparator(static_cast<unsigned char>(*at))) ++at;
+  const char* const begin = at;
   while (at < end && !isSeparator(static_cast<unsigned char>(*at))) ++at;
-  return at;
+  return std::string_view(begin, static_cast<std::size_t>(at - begin));
 }
 
 using Chunk = bytes::WordChunk;
@@ -294,9 +299,13 @@ inline std::uint32_t lineEndMask32(const char* at) {
   return lowHits | (highHits << 16);
 }
 
-// Sixteen bytes at a time, which may look past `end` but never past
-// `readableEnd`.
-inline const char* tokenEnd(const char* at, const char* end, const char* readableEnd) {
+// Sixteen bytes at a time, which may look past the line's end but never
+// past `readableEnd`.
+inline std::string_view firstTokenWithin(std::string_view line, const char* readableEnd) {
+  const char* at = line.data();
+  const char* const end = at + line.size();
+  while (at < end && isSeparator(static_cast<unsigned char>(*at))) ++at;
+  const char* const begin = at;
   const __m128i blank = _mm_set1_epi8(0x20);
   while (at < end && readableEnd - at >= 16) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
@@ -307,14 +316,15 @@ inline const char* tokenEnd(const char* at, const char* end, const char* readabl
     if (left < 16) low &= (1u << left) - 1;
     while (low != 0) {
       const char* hit = at + std::countr_zero(low);
-      if (isSeparator(static_cast<unsigned char>(*hit))) return hit;
+      if (isSeparator(static_cast<unsigned char>(*hit)))
+        return std::string_view(begin, static_cast<std::size_t>(hit - begin));
       low &= low - 1;
     }
     at += 16;
   }
-  if (at >= end) return end;
+  if (at >= end) return std::string_view(begin, static_cast<std::size_t>(end - begin));
   while (at < end && !isSeparator(static_cast<unsigned char>(*at))) ++at;
-  return at;
+  return std::string_view(begin, static_cast<std::size_t>(at - begin));
 }
 
 using Chunk = bytes::VectorChunk;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -43,9 +44,12 @@ TEST(Kernels, ActiveFormsAgreeWithPortableForms) {
     const char* const at = padded.data();
     ASSERT_EQ(active::lineEndMask32(at), portable::lineEndMask32(at)) << round;
     const char* const end = at + size;
-    const char* const from = at + random() % size;
-    ASSERT_EQ(active::tokenEnd(from, end, end), portable::tokenEnd(from, end, end)) << round;
-    ASSERT_EQ(active::tokenEnd(from, end, at + padded.size()), portable::tokenEnd(from, end, end))
+    const std::size_t from = random() % size;
+    const std::string_view within(at + from, std::min<std::size_t>(random() % 40, size - from));
+    ASSERT_EQ(active::firstTokenWithin(within, end), portable::firstTokenWithin(within, end))
+        << round;
+    ASSERT_EQ(active::firstTokenWithin(within, at + padded.size()),
+              portable::firstTokenWithin(within, end))
         << round;
     for (std::size_t block = 0; block < size; block += 64) {
       const Brackets fast = active::brackets(at, size, block);

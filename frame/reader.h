@@ -19,19 +19,12 @@
 namespace frame {
 
 // Bit i set where byte i of the 32 at `at` is a CR or an LF.
-inline std::uint32_t lineEndMask32(const char* at) { return kernels::active::lineEndMask32(at); }
+using kernels::active::lineEndMask32;
 
 // The first token of a line that lies in memory readable up to
 // `readableEnd` (the line may end before it): sixteen bytes at a time, which
 // may look past the line's end but never past `readableEnd`.
-inline std::string_view firstTokenWithin(std::string_view line, const char* readableEnd) {
-  const char* at = line.data();
-  const char* const end = at + line.size();
-  while (at < end && isSeparator(static_cast<unsigned char>(*at))) ++at;
-  const char* const begin = at;
-  at = kernels::active::tokenEnd(begin, end, readableEnd);
-  return std::string_view(begin, static_cast<std::size_t>(at - begin));
-}
+using kernels::active::firstTokenWithin;
 
 // How often a tool reads a file. A file read more than once must be a
 // regular file: a pipe, a FIFO or a device gives its bytes only once.
