@@ -188,6 +188,15 @@ struct Brackets {
   std::uint64_t closing;
 };
 
+// The masks of sixteen characters; each form adds the flags of those up
+// to 0x20 but the blank, gathered over a block before their mask is taken.
+struct ChunkMasks {
+  bytes::Mask blanks;
+  bytes::Mask dots;
+  bytes::Mask odd;
+  bytes::Mask marks;  // the user's further glyph marks
+};
+
 namespace portable {
 
 // Bit i set where byte i of the 32 at `at` is a CR or an LF.
@@ -217,13 +226,8 @@ inline Lanes noLanes() { return 0; }
 inline Lanes either(Lanes a, Lanes b) { return a | b; }
 inline bool anyLane(Lanes a) { return a != 0; }
 
-// The masks of sixteen characters.
-struct ChunkBits {
-  bytes::Mask blanks;
-  bytes::Mask dots;
-  bytes::Mask odd;
-  Lanes otherLow;  // up to 0x20, but the blank
-  bytes::Mask marks;  // the user's further glyph marks
+struct ChunkBits : ChunkMasks {
+  Lanes otherLow;
 };
 
 // kAttention: the number of the user's characters that need a closer
@@ -334,12 +338,8 @@ inline Lanes noLanes() { return _mm_setzero_si128(); }
 inline Lanes either(Lanes a, Lanes b) { return _mm_or_si128(a, b); }
 inline bool anyLane(Lanes a) { return bytes::VectorChunk::mask(a) != 0; }
 
-struct ChunkBits {
-  bytes::Mask blanks;
-  bytes::Mask dots;
-  bytes::Mask odd;
-  Lanes otherLow;  // up to 0x20, but the blank
-  bytes::Mask marks;  // the user's further glyph marks
+struct ChunkBits : ChunkMasks {
+  Lanes otherLow;
 };
 
 // The comparisons of each mask are combined before the mask is taken.
