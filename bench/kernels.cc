@@ -9,6 +9,8 @@
 // MB of text per second, for both forms and their ratio. A build made with
 // PORTABLE_KERNELS=ON uses the portable forms, so both columns then time
 // the same code.
+#include "frame/kernels.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -19,7 +21,6 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/kernels.h"
 #include "frame/scanner.h"
 
 namespace {
@@ -44,13 +45,17 @@ class Random {
 // PGN-like text: tag sections and movetext lines of moves, move numbers,
 // comments, variations and glyphs, lines ended by CR LF.
 std::string makeText(std::size_t size) {
-  static const char* const kMoves[] = {"e4",   "e5",    "Nf3", "Nc6", "Bb5",  "a6",    "O-O",
-                                       "Nxe5", "Qh5+",  "d4",  "exd4", "c4", "Rfe1", "h6?!",
+  static const char* const kMoves[] = {"e4",    "e5",   "Nf3", "Nc6",  "Bb5", "a6",     "O-O",
+                                       "Nxe5",  "Qh5+", "d4",  "exd4", "c4",  "Rfe1",   "h6?!",
                                        "Bxf7+", "Kg8",  "g3",  "Be7",  "b4!", "cxd8=Q#"};
-  static const char* const kTags[] = {"[Event \"Rated game\"]", "[Site \"Leipzig GER\"]",
-                                      "[Date \"2015.11.03\"]",   "[White \"Carlsen, Magnus\"]",
-                                      "[Black \"Anand, Viswanathan\"]", "[Result \"1-0\"]",
-                                      "[WhiteElo \"2850\"]",     "[ECO \"C65\"]"};
+  static const char* const kTags[] = {"[Event \"Rated game\"]",
+                                      "[Site \"Leipzig GER\"]",
+                                      "[Date \"2015.11.03\"]",
+                                      "[White \"Carlsen, Magnus\"]",
+                                      "[Black \"Anand, Viswanathan\"]",
+                                      "[Result \"1-0\"]",
+                                      "[WhiteElo \"2850\"]",
+                                      "[ECO \"C65\"]"};
   Random random;
   std::string text;
   text.reserve(size + 256);
@@ -131,12 +136,11 @@ std::uint64_t chunkMasks(const std::vector<std::string_view>& lines, const Atten
   std::uint64_t odd = 0;
   for (const std::string_view line : lines)
     for (std::size_t at = 0; at < line.size(); at += 64)
-      bytes::eachChunk<ChunkType>(line.data(), line.size(), at,
-                                  [&](const ChunkType& chunk, unsigned drop, unsigned shift) {
-                                    const auto m = bits(chunk, attention);
-                                    odd += std::uint64_t{(m.odd | m.blanks | m.dots) >> drop}
-                                           << shift;
-                                  });
+      bytes::eachChunk<ChunkType>(
+          line.data(), line.size(), at, [&](const ChunkType& chunk, unsigned drop, unsigned shift) {
+            const auto m = bits(chunk, attention);
+            odd += std::uint64_t{(m.odd | m.blanks | m.dots) >> drop} << shift;
+          });
   return odd;
 }
 
@@ -177,8 +181,10 @@ int main(int argc, char** argv) {
   std::size_t megabytes = 64;
   int runs = 5;
   for (int i = 1; i + 1 < argc; i += 2) {
-    if (std::strcmp(argv[i], "--size") == 0) megabytes = std::strtoul(argv[i + 1], nullptr, 10);
-    else if (std::strcmp(argv[i], "--runs") == 0) runs = std::atoi(argv[i + 1]);
+    if (std::strcmp(argv[i], "--size") == 0)
+      megabytes = std::strtoul(argv[i + 1], nullptr, 10);
+    else if (std::strcmp(argv[i], "--runs") == 0)
+      runs = std::atoi(argv[i + 1]);
   }
   if (megabytes == 0 || runs <= 0) {
     std::fprintf(stderr, "usage: kernels [--size MB] [--runs N]\n");
@@ -212,13 +218,36 @@ int main(int argc, char** argv) {
   // told in bytes of text like the others.
   row("reader: first token", size,
       bestSeconds(runs, [&] { return firstTokens<active::firstTokenWithin>(lines, readableEnd); }),
-      bestSeconds(runs, [&] { return firstTokens<portable::firstTokenWithin>(lines, readableEnd); }));
+      bestSeconds(runs,
+                  [&] { return firstTokens<portable::firstTokenWithin>(lines, readableEnd); }));
   row("scanner: chunk masks", size,
-      bestSeconds(runs, [&] { return chunkMasks<active::Chunk>(lines, none, [](const active::Chunk& c, const Attention& a) { return active::chunkBits<0, 0>(c, a); }); }),
-      bestSeconds(runs, [&] { return chunkMasks<portable::Chunk>(lines, none, [](const portable::Chunk& c, const Attention& a) { return portable::chunkBits<0, 0>(c, a); }); }));
+      bestSeconds(runs,
+                  [&] {
+                    return chunkMasks<active::Chunk>(
+                        lines, none, [](const active::Chunk& c, const Attention& a) {
+                          return active::chunkBits<0, 0>(c, a);
+                        });
+                  }),
+      bestSeconds(runs, [&] {
+        return chunkMasks<portable::Chunk>(lines, none,
+                                           [](const portable::Chunk& c, const Attention& a) {
+                                             return portable::chunkBits<0, 0>(c, a);
+                                           });
+      }));
   row("scanner: masks, one mark", size,
-      bestSeconds(runs, [&] { return chunkMasks<active::Chunk>(lines, oneMark, [](const active::Chunk& c, const Attention& a) { return active::chunkBits<1, 1>(c, a); }); }),
-      bestSeconds(runs, [&] { return chunkMasks<portable::Chunk>(lines, oneMark, [](const portable::Chunk& c, const Attention& a) { return portable::chunkBits<1, 1>(c, a); }); }));
+      bestSeconds(runs,
+                  [&] {
+                    return chunkMasks<active::Chunk>(
+                        lines, oneMark, [](const active::Chunk& c, const Attention& a) {
+                          return active::chunkBits<1, 1>(c, a);
+                        });
+                  }),
+      bestSeconds(runs, [&] {
+        return chunkMasks<portable::Chunk>(lines, oneMark,
+                                           [](const portable::Chunk& c, const Attention& a) {
+                                             return portable::chunkBits<1, 1>(c, a);
+                                           });
+      }));
   row("scanner: spacing, one mark", size,
       bestSeconds(runs, [&] { return spacing<active::Spacing<1>, active::Chunk>(lines, oneMark); }),
       bestSeconds(runs,
@@ -234,12 +263,13 @@ int main(int argc, char** argv) {
     for (const std::string_view line : lines) {
       if (line.empty() || line[0] == '[') continue;
       scanner.countTokens(
-          line, [&](const frame::Scanner::MoveCount& c) { moves += static_cast<std::uint64_t>(c.moves); },
+          line,
+          [&](const frame::Scanner::MoveCount& c) { moves += static_cast<std::uint64_t>(c.moves); },
           [&](const frame::Scanned&) { ++moves; });
     }
     return moves;
   });
-  std::printf("%-28s %10.0f %10s\n", "scanner: read and walk", static_cast<double>(size) / 1e6 / walk,
-              "-");
+  std::printf("%-28s %10.0f %10s\n", "scanner: read and walk",
+              static_cast<double>(size) / 1e6 / walk, "-");
   return sink == 42 ? 1 : 0;
 }

@@ -15,10 +15,10 @@ constexpr std::string_view kEvent = "[Event";
 
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 // Trimmed away at a line's ends, and no line end.
-bool isTrimmedInLine(char c) {
-  return isTrimmed(static_cast<unsigned char>(c)) && !isLineEnd(c);
+bool isTrimmedInLine(char c) { return isTrimmed(static_cast<unsigned char>(c)) && !isLineEnd(c); }
+bool isSeparatorInLine(char c) {
+  return isSeparator(static_cast<unsigned char>(c)) && !isLineEnd(c);
 }
-bool isSeparatorInLine(char c) { return isSeparator(static_cast<unsigned char>(c)) && !isLineEnd(c); }
 
 // Whether the "[Event" at `at` is the first token of its line, whose start
 // is at `begin` or after it.

@@ -65,8 +65,8 @@ TEST(GameCount, CountsTheLinesWhoseFirstTokenIsEvent) {
 // Random lines of the characters that matter, against the line reader, also
 // where a line is longer than the counter's block.
 TEST(GameCount, AgreesWithTheLineReader) {
-  const std::string pieces[] = {"[Event", "[Event", "\xEF\xBB\xBF", " ", "\t", "\x01", "\f",
-                                "\v",     "\r",     "\n",           "\r\n", "x", "\0"s, "[E"};
+  const std::string pieces[] = {"[Event", "[Event", "\xEF\xBB\xBF", " ",    "\t", "\x01", "\f",
+                                "\v",     "\r",     "\n",           "\r\n", "x",  "\0"s,  "[E"};
   std::mt19937 random(7);
   const std::string path = testing::tempPath("gamecount_", "random");
   for (int round = 0; round < 40; ++round) {

@@ -117,9 +117,7 @@ class VectorChunk {
     return _mm_cmplt_epi8(shifted, _mm_set1_epi8(static_cast<char>(hi - lo + 1 - 0x80)));
   }
   static Mask mask(__m128i hits) { return static_cast<Mask>(_mm_movemask_epi8(hits)); }
-  Mask atMost20() const {
-    return mask(_mm_cmpeq_epi8(_mm_min_epu8(v_, _mm_set1_epi8(0x20)), v_));
-  }
+  Mask atMost20() const { return mask(_mm_cmpeq_epi8(_mm_min_epu8(v_, _mm_set1_epi8(0x20)), v_)); }
 
  private:
   __m128i v_;
@@ -135,7 +133,8 @@ using Chunk = WordChunk;
 // The last characters are read with those before them when the text is
 // long enough, else padded.
 template <class C = Chunk, class Each>
-[[gnu::always_inline]] inline void eachChunk(const char* text, std::size_t size, std::size_t at, Each&& each) {
+[[gnu::always_inline]] inline void eachChunk(const char* text, std::size_t size, std::size_t at,
+                                             Each&& each) {
   constexpr std::size_t kSize = C::kSize;
   if (size - at >= 64) {
     each(C(text + at, kSize), 0, 0);
@@ -244,7 +243,8 @@ template <int kAttention, int kMarks>
   m.odd = attention.everyToken ? 0xFFFF : plain ^ 0xFFFF;
   m.otherLow = chunk.atMost20() & ~m.blanks;
   m.marks = 0;
-  const std::size_t markCount = kMarks >= 0 ? static_cast<std::size_t>(kMarks) : attention.markCount;
+  const std::size_t markCount =
+      kMarks >= 0 ? static_cast<std::size_t>(kMarks) : attention.markCount;
   for (std::size_t i = 0; i < markCount; ++i) m.marks |= chunk.equal(attention.chars[i]);
   return m;
 }
@@ -276,13 +276,10 @@ struct Spacing {
 // The brackets of the block of `line` that begins at `at`.
 inline Brackets brackets(const char* line, std::size_t size, std::size_t at) {
   Brackets found{0, 0};
-  bytes::eachChunk<Chunk>(line, size, at,
-                          [&](const Chunk& chunk, unsigned drop, unsigned shift) {
-                            found.opening |= std::uint64_t{(chunk.equal('{') | chunk.equal('(')) >> drop}
-                                             << shift;
-                            found.closing |= std::uint64_t{(chunk.equal('}') | chunk.equal(')')) >> drop}
-                                             << shift;
-                          });
+  bytes::eachChunk<Chunk>(line, size, at, [&](const Chunk& chunk, unsigned drop, unsigned shift) {
+    found.opening |= std::uint64_t{(chunk.equal('{') | chunk.equal('(')) >> drop} << shift;
+    found.closing |= std::uint64_t{(chunk.equal('}') | chunk.equal(')')) >> drop} << shift;
+  });
   return found;
 }
 
@@ -314,8 +311,8 @@ inline std::string_view firstTokenWithin(std::string_view line, const char* read
   while (at < end && readableEnd - at >= 16) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
     // Bytes up to 0x20 are the only candidates for a separator.
-    unsigned low = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(bytes, blank), blank)));
+    unsigned low =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(bytes, blank), blank)));
     const std::ptrdiff_t left = end - at;
     if (left < 16) low &= (1u << left) - 1;
     while (low != 0) {
@@ -358,7 +355,8 @@ template <int kAttention, int kMarks>
                                _mm_or_si128(_mm_or_si128(equal('+'), equal('#')), dots));
   const std::size_t count =
       kAttention >= 0 ? static_cast<std::size_t>(kAttention) : attention.count;
-  const std::size_t markCount = kMarks >= 0 ? static_cast<std::size_t>(kMarks) : attention.markCount;
+  const std::size_t markCount =
+      kMarks >= 0 ? static_cast<std::size_t>(kMarks) : attention.markCount;
   __m128i marks = _mm_setzero_si128();
   for (std::size_t i = 0; i < count; ++i) {
     const __m128i hits = _mm_cmpeq_epi8(
@@ -390,9 +388,10 @@ struct Spacing {
     const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(v, blank), v);
     otherLow = _mm_or_si128(otherLow, _mm_andnot_si128(blanks, low));
     const __m128i blanksBefore =
-        start == 0 ? _mm_slli_si128(blanks, 1)
-                   : _mm_cmpeq_epi8(
-                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + start - 1)), blank);
+        start == 0
+            ? _mm_slli_si128(blanks, 1)
+            : _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + start - 1)),
+                             blank);
     pairs = _mm_or_si128(pairs, _mm_and_si128(blanks, blanksBefore));
     const std::size_t markCount =
         kMarks >= 0 ? static_cast<std::size_t>(kMarks) : attention.markCount;
@@ -411,16 +410,15 @@ struct Spacing {
 
 inline Brackets brackets(const char* line, std::size_t size, std::size_t at) {
   Brackets found{0, 0};
-  bytes::eachChunk<Chunk>(line, size, at,
-                          [&](const Chunk& chunk, unsigned drop, unsigned shift) {
-                            const __m128i v = chunk.vector();
-                            const auto equal = [v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
-                            const auto place = [drop, shift](__m128i hits) {
-                              return std::uint64_t{bytes::VectorChunk::mask(hits) >> drop} << shift;
-                            };
-                            found.opening |= place(_mm_or_si128(equal('{'), equal('(')));
-                            found.closing |= place(_mm_or_si128(equal('}'), equal(')')));
-                          });
+  bytes::eachChunk<Chunk>(line, size, at, [&](const Chunk& chunk, unsigned drop, unsigned shift) {
+    const __m128i v = chunk.vector();
+    const auto equal = [v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+    const auto place = [drop, shift](__m128i hits) {
+      return std::uint64_t{bytes::VectorChunk::mask(hits) >> drop} << shift;
+    };
+    found.opening |= place(_mm_or_si128(equal('{'), equal('(')));
+    found.closing |= place(_mm_or_si128(equal('}'), equal(')')));
+  });
   return found;
 }
 

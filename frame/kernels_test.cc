@@ -61,8 +61,8 @@ TEST(Kernels, ActiveFormsAgreeWithPortableForms) {
     const active::Chunk fastChunk(at, n);
     const portable::Chunk slowChunk(at, n);
     for (const auto& [count, marks] : {std::pair{0, 0}, {1, 1}, {1, 0}, {3, 2}}) {
-      const Attention attention = characters.attention(static_cast<std::size_t>(count),
-                                                       static_cast<std::size_t>(marks));
+      const Attention attention =
+          characters.attention(static_cast<std::size_t>(count), static_cast<std::size_t>(marks));
       const active::ChunkBits fast = active::chunkBits<-1, -1>(fastChunk, attention);
       const portable::ChunkBits slow = portable::chunkBits<-1, -1>(slowChunk, attention);
       ASSERT_EQ(fast.blanks, slow.blanks) << round;

@@ -324,7 +324,8 @@ void Scanner::readBlocks(std::string_view line) {
     bytes::eachChunk(text, size, at,
                      [&](const bytes::Chunk& chunk, unsigned drop, unsigned shift)
                          __attribute__((always_inline)) {
-                           const kernel::ChunkBits m = kernel::chunkBits<kAttention, kMarks>(chunk, attention);
+                           const kernel::ChunkBits m =
+                               kernel::chunkBits<kAttention, kMarks>(chunk, attention);
                            const auto place = [drop, shift](bytes::Mask mask) {
                              return std::uint64_t{mask >> drop} << shift;
                            };
