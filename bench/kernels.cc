@@ -220,6 +220,24 @@ int main(int argc, char** argv) {
       bestSeconds(runs, [&] { return firstTokens<active::firstTokenWithin>(lines, readableEnd); }),
       bestSeconds(runs,
                   [&] { return firstTokens<portable::firstTokenWithin>(lines, readableEnd); }));
+  // Lines whose first token is long (a movetext line without blanks), where
+  // sixteen bytes at a time can pay.
+  std::string longTokens;
+  for (std::size_t i = 0; longTokens.size() < size / 8; ++i)
+    longTokens.append(i % 2 == 0 ? "1.e4e52.Nf3Nc63.Bb5a64.Ba4Nf65.O-OBe76.Re1b57.Bb3d6 x\r\n"
+                                 : "{a-comment-run-together-with-its-moves}13.Nbd2 y\r\n");
+  longTokens.append(64, '\0');
+  std::vector<std::string_view> longLines;
+  for (std::size_t at = 0; at + 64 < longTokens.size();) {
+    const std::size_t end = longTokens.find('\r', at);
+    longLines.emplace_back(longTokens.data() + at, end - at);
+    at = end + 2;
+  }
+  const char* const longEnd = longTokens.data() + longTokens.size();
+  row("reader: long first token", longTokens.size() - 64,
+      bestSeconds(runs, [&] { return firstTokens<active::firstTokenWithin>(longLines, longEnd); }),
+      bestSeconds(runs,
+                  [&] { return firstTokens<portable::firstTokenWithin>(longLines, longEnd); }));
   row("scanner: chunk masks", size,
       bestSeconds(runs,
                   [&] {
