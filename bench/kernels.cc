@@ -144,6 +144,22 @@ std::uint64_t chunkMasks(const std::vector<std::string_view>& lines, const Atten
   return odd;
 }
 
+// chunkMasks() in both forms.
+template <int kAttention, int kMarks>
+void maskRow(const char* name, const std::vector<std::string_view>& lines, std::size_t size,
+             const Attention& attention, int runs) {
+  const auto activeBits = [](const active::Chunk& c, const Attention& a) {
+    return active::chunkBits<kAttention, kMarks>(c, a);
+  };
+  const auto portableBits = [](const portable::Chunk& c, const Attention& a) {
+    return portable::chunkBits<kAttention, kMarks>(c, a);
+  };
+  row(name, size,
+      bestSeconds(runs, [&] { return chunkMasks<active::Chunk>(lines, attention, activeBits); }),
+      bestSeconds(runs,
+                  [&] { return chunkMasks<portable::Chunk>(lines, attention, portableBits); }));
+}
+
 template <class SpacingType, class ChunkType>
 std::uint64_t spacing(const std::vector<std::string_view>& lines, const Attention& attention) {
   std::uint64_t single = 0;
@@ -238,34 +254,8 @@ int main(int argc, char** argv) {
       bestSeconds(runs, [&] { return firstTokens<active::firstTokenWithin>(longLines, longEnd); }),
       bestSeconds(runs,
                   [&] { return firstTokens<portable::firstTokenWithin>(longLines, longEnd); }));
-  row("scanner: chunk masks", size,
-      bestSeconds(runs,
-                  [&] {
-                    return chunkMasks<active::Chunk>(
-                        lines, none, [](const active::Chunk& c, const Attention& a) {
-                          return active::chunkBits<0, 0>(c, a);
-                        });
-                  }),
-      bestSeconds(runs, [&] {
-        return chunkMasks<portable::Chunk>(lines, none,
-                                           [](const portable::Chunk& c, const Attention& a) {
-                                             return portable::chunkBits<0, 0>(c, a);
-                                           });
-      }));
-  row("scanner: masks, one mark", size,
-      bestSeconds(runs,
-                  [&] {
-                    return chunkMasks<active::Chunk>(
-                        lines, oneMark, [](const active::Chunk& c, const Attention& a) {
-                          return active::chunkBits<1, 1>(c, a);
-                        });
-                  }),
-      bestSeconds(runs, [&] {
-        return chunkMasks<portable::Chunk>(lines, oneMark,
-                                           [](const portable::Chunk& c, const Attention& a) {
-                                             return portable::chunkBits<1, 1>(c, a);
-                                           });
-      }));
+  maskRow<0, 0>("scanner: chunk masks", lines, size, none, runs);
+  maskRow<1, 1>("scanner: masks, one mark", lines, size, oneMark, runs);
   row("scanner: spacing, one mark", size,
       bestSeconds(runs, [&] { return spacing<active::Spacing<1>, active::Chunk>(lines, oneMark); }),
       bestSeconds(runs,
