@@ -11,65 +11,20 @@
 #include <string>
 #include <string_view>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "background.h"
 #include "failure.h"
+#include "kernels.h"
 #include "text.h"
 
 namespace frame {
 
 // Bit i set where byte i of the 32 at `at` is a CR or an LF.
-inline std::uint32_t lineEndMask32(const char* at) {
-#if defined(__SSE2__)
-  const __m128i lfs = _mm_set1_epi8('\n');
-  const __m128i crs = _mm_set1_epi8('\r');
-  const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-  const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16));
-  const auto lowHits = static_cast<std::uint32_t>(
-      _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(low, lfs), _mm_cmpeq_epi8(low, crs))));
-  const auto highHits = static_cast<std::uint32_t>(
-      _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(high, lfs), _mm_cmpeq_epi8(high, crs))));
-  return lowHits | (highHits << 16);
-#else
-  std::uint32_t hits = 0;
-  for (int i = 0; i < 32; ++i) hits |= std::uint32_t{at[i] == '\n' || at[i] == '\r'} << i;
-  return hits;
-#endif
-}
+using kernels::active::lineEndMask32;
 
 // The first token of a line that lies in memory readable up to
 // `readableEnd` (the line may end before it): sixteen bytes at a time, which
 // may look past the line's end but never past `readableEnd`.
-inline std::string_view firstTokenWithin(std::string_view line, const char* readableEnd) {
-  const char* at = line.data();
-  const char* const end = at + line.size();
-  while (at < end && isSeparator(static_cast<unsigned char>(*at))) ++at;
-  const char* const begin = at;
-#if defined(__SSE2__)
-  const __m128i blank = _mm_set1_epi8(0x20);
-  while (at < end && readableEnd - at >= 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    // Bytes up to 0x20 are the only candidates for a separator.
-    unsigned low = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(bytes, blank), blank)));
-    const std::ptrdiff_t left = end - at;
-    if (left < 16) low &= (1u << left) - 1;
-    while (low != 0) {
-      const char* hit = at + std::countr_zero(low);
-      if (isSeparator(static_cast<unsigned char>(*hit)))
-        return std::string_view(begin, static_cast<std::size_t>(hit - begin));
-      low &= low - 1;
-    }
-    at += 16;
-  }
-  if (at >= end) return std::string_view(begin, static_cast<std::size_t>(end - begin));
-#endif
-  while (at < end && !isSeparator(static_cast<unsigned char>(*at))) ++at;
-  return std::string_view(begin, static_cast<std::size_t>(at - begin));
-}
+using kernels::active::firstTokenWithin;
 
 // How often a tool reads a file. A file read more than once must be a
 // regular file: a pipe, a FIFO or a device gives its bytes only once.

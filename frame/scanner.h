@@ -25,12 +25,12 @@
 // calls countTokens(rest, onCount, onAnswer) instead, which counts the
 // plain moves in bulk and hands on only the tokens that need a closer look.
 //
-// The line scans look at sixteen characters at a time (with SSE2 where
-// the processor has it) and give exactly the answers of scan() token by
-// token. They first read the line into masks of its characters (read());
-// a user that wants to look at the same characters itself (as
-// halfMoveTally's rebuild test does) reads the line once, looks at
-// lineRead(), and then scans its tokens with countLine(from, ...).
+// The line scans look at sixteen characters at a time (the kernels of
+// kernels.h) and give exactly the answers of scan() token by token. They
+// first read the line into masks of its characters (read()); a user that
+// wants to look at the same characters itself (to test whether a line
+// needs rebuilding) reads the line once, looks at lineRead(), and then
+// scans its tokens with countLine(from, ...).
 #pragma once
 
 #include <array>
@@ -41,10 +41,7 @@
 #include <utility>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "kernels.h"
 #include "text.h"
 
 namespace frame {
@@ -75,140 +72,6 @@ struct Scanned {
   std::string_view move;    // the cleaned candidate
   std::string_view number;  // the move number split off it, as "12.", or empty
 };
-
-// Sixteen characters of a text at a time, and masks of those that have a
-// property: bit i stands for character i.
-namespace bytes {
-
-using Mask = std::uint32_t;
-
-// The portable form: two 64-bit words, the high bit of each byte flagged.
-class WordChunk {
- public:
-  static constexpr std::size_t kSize = 16;
-  // The n characters at `at` (1 to 16); a chunk of fewer is padded with
-  // letters.
-  WordChunk(const char* at, std::size_t n) {
-    char padded[kSize];
-    if (n < kSize) {
-      std::memset(padded, 'x', kSize);
-      std::memcpy(padded, at, n);
-      at = padded;
-    }
-    for (std::size_t w = 0; w < 2; ++w) {
-      std::uint64_t word = 0;
-      for (std::size_t i = 0; i < 8; ++i)
-        word |= std::uint64_t{static_cast<unsigned char>(at[8 * w + i])} << (8 * i);
-      words_[w] = word;
-    }
-  }
-  Mask equal(unsigned char c) const {
-    return gather([c](std::uint64_t word) {
-      const std::uint64_t x = word ^ (kOnes * c);
-      return ~(((x & kLows) + kLows) | x) & kHighs;
-    });
-  }
-  // lo to hi, both below 0x80.
-  Mask inRange(unsigned char lo, unsigned char hi) const {
-    return gather([lo, hi](std::uint64_t word) {
-      const std::uint64_t x = word & kLows;
-      return (x + kOnes * (0x80 - lo)) & ~(x + kOnes * (0x7F - hi)) & ~word & kHighs;
-    });
-  }
-  Mask atMost20() const { return inRange(0, 0x20); }
-
- private:
-  static constexpr std::uint64_t kOnes = 0x0101010101010101;
-  static constexpr std::uint64_t kHighs = kOnes * 0x80;
-  static constexpr std::uint64_t kLows = kOnes * 0x7F;
-  // The high bits of the bytes of both words, one bit per character.
-  template <class Test>
-  Mask gather(Test test) const {
-    constexpr std::uint64_t kGather = 0x0102040810204080;
-    const std::uint64_t low = ((test(words_[0]) >> 7) * kGather) >> 56;
-    const std::uint64_t high = ((test(words_[1]) >> 7) * kGather) >> 56;
-    return static_cast<Mask>(low | (high << 8));
-  }
-  std::uint64_t words_[2];
-};
-
-#if defined(__SSE2__)
-class VectorChunk {
- public:
-  static constexpr std::size_t kSize = 16;
-  VectorChunk(const char* at, std::size_t n) {
-    if (n == kSize) {
-      v_ = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    } else {
-      char padded[kSize];
-      std::memset(padded, 'x', kSize);
-      std::memcpy(padded, at, n);
-      v_ = _mm_loadu_si128(reinterpret_cast<const __m128i*>(padded));
-    }
-  }
-  Mask equal(unsigned char c) const {
-    return mask(_mm_cmpeq_epi8(v_, _mm_set1_epi8(static_cast<char>(c))));
-  }
-  // lo to hi, both below 0x80.
-  Mask inRange(unsigned char lo, unsigned char hi) const { return mask(inRange(v_, lo, hi)); }
-  // The sixteen characters themselves, for tests that combine several
-  // comparisons before taking their mask.
-  __m128i vector() const { return v_; }
-  // The characters of v from lo to hi (both below 0x80): c - lo, moved to
-  // the signed range, lies below hi - lo + 1 there.
-  static __m128i inRange(__m128i v, unsigned char lo, unsigned char hi) {
-    const __m128i shifted = _mm_add_epi8(v, _mm_set1_epi8(static_cast<char>(0x80 - lo)));
-    return _mm_cmplt_epi8(shifted, _mm_set1_epi8(static_cast<char>(hi - lo + 1 - 0x80)));
-  }
-  static Mask mask(__m128i hits) { return static_cast<Mask>(_mm_movemask_epi8(hits)); }
-  Mask atMost20() const {
-    return mask(_mm_cmpeq_epi8(_mm_min_epu8(v_, _mm_set1_epi8(0x20)), v_));
-  }
-
- private:
-  __m128i v_;
-};
-using Chunk = VectorChunk;
-#else
-using Chunk = WordChunk;
-#endif
-
-// Calls each(chunk, drop, shift) for the chunks that cover the block of a
-// text that begins at `at` (64 characters, or those left): the characters
-// of a chunk after its first `drop` ones stand at `shift` in the block.
-// The last characters are read with those before them when the text is
-// long enough, else padded.
-template <class Each>
-[[gnu::always_inline]] inline void eachChunk(const char* text, std::size_t size, std::size_t at, Each&& each) {
-  constexpr std::size_t kSize = Chunk::kSize;
-  if (size - at >= 64) {
-    each(Chunk(text + at, kSize), 0, 0);
-    each(Chunk(text + at + kSize, kSize), 0, 16);
-    each(Chunk(text + at + 2 * kSize, kSize), 0, 32);
-    each(Chunk(text + at + 3 * kSize, kSize), 0, 48);
-    return;
-  }
-  unsigned shift = 0;
-  for (; at + kSize <= size; at += kSize, shift += 16) each(Chunk(text + at, kSize), 0, shift);
-  if (at == size) return;
-  const auto left = static_cast<unsigned>(size - at);
-  if (size >= kSize)
-    each(Chunk(text + size - kSize, kSize), 16 - left, shift);
-  else
-    each(Chunk(text + at, left), 0, shift);
-}
-
-// The number of set bits (without relying on a population-count
-// instruction), and the same told as 0, 1 or 2 for two or more.
-constexpr std::int64_t count(std::uint64_t m) {
-  m = m - ((m >> 1) & 0x5555555555555555u);
-  m = (m & 0x3333333333333333u) + ((m >> 2) & 0x3333333333333333u);
-  m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
-  return static_cast<std::int64_t>((m * 0x0101010101010101u) >> 56);
-}
-constexpr std::int64_t fewBits(std::uint64_t m) { return m == 0 ? 0 : (m & (m - 1)) == 0 ? 1 : 2; }
-
-}  // namespace bytes
 
 // What the characters of a line are, 64 at a time: bit i of each mask of
 // block k stands for character 64k + i. Bits past the line's end are clear.
@@ -370,34 +233,11 @@ class Scanner {
            isAnnotation(token);
   }
 
-  // What a line's chunks hold anywhere: the flags of sixteen characters,
-  // gathered over a block before their mask is taken once.
-#if defined(__SSE2__)
-  using Lanes = __m128i;
-  static Lanes noLanes() { return _mm_setzero_si128(); }
-  static Lanes either(Lanes a, Lanes b) { return _mm_or_si128(a, b); }
-  static bool anyLane(Lanes a) { return bytes::VectorChunk::mask(a) != 0; }
-#else
-  using Lanes = bytes::Mask;
-  static Lanes noLanes() { return 0; }
-  static Lanes either(Lanes a, Lanes b) { return a | b; }
-  static bool anyLane(Lanes a) { return a != 0; }
-#endif
-  // The masks of sixteen characters.
-  struct ChunkBits {
-    bytes::Mask blanks;
-    bytes::Mask dots;
-    bytes::Mask odd;
-    Lanes otherLow;  // up to 0x20, but the blank
-    bytes::Mask marks;  // the user's further glyph marks
-  };
-  // kAttention: the number of the user's characters that need a closer
-  // look, or -1 for any number.
-  // kMarks: the number of the user's further glyph marks, or -1.
-  template <int kAttention, int kMarks>
-  ChunkBits chunkBits(const bytes::Chunk& chunk) const;
-  template <int kMarks>
-  struct Spacing;
+  // The scanner's own characters, for the kernels.
+  kernels::Attention attention() const {
+    return {attentionChars_.data(), attentionVectors_.data(), attentionCount_, markCount_,
+            everyToken_};
+  }
   template <int kMarks>
   void readSpacingOnly(std::string_view line);
   // The spacing and the marks of the line read, as found.
@@ -416,11 +256,10 @@ class Scanner {
   }
   // The brackets of block k of the line read: the opening ones ("{" and
   // "(") and the closing ones ("}" and ")").
-  struct Brackets {
-    std::uint64_t opening;
-    std::uint64_t closing;
-  };
-  Brackets brackets(std::size_t k) const;
+  using Brackets = kernels::Brackets;
+  Brackets brackets(std::size_t k) const {
+    return kernels::active::brackets(chars_.line_.data(), chars_.line_.size(), 64 * k);
+  }
   template <bool kCount, class OnCount, class OnAnswer>
   void walk(std::size_t from, OnCount&& onCount, OnAnswer&& onAnswer);
 
@@ -460,112 +299,6 @@ class Scanner {
   LineChars chars_;
 };
 
-#if defined(__SSE2__)
-// The comparisons of each mask are combined before the mask is taken.
-template <int kAttention, int kMarks>
-[[gnu::always_inline]] inline Scanner::ChunkBits Scanner::chunkBits(
-    const bytes::Chunk& chunk) const {
-  using bytes::VectorChunk;
-  const __m128i v = chunk.vector();
-  const auto equal = [v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
-  ChunkBits m;
-  m.blanks = VectorChunk::mask(equal(' '));
-  const __m128i dots = equal('.');
-  m.dots = VectorChunk::mask(dots);
-  // Letters of either case are the small ones once bit 0x20 is set.
-  const __m128i letters = VectorChunk::inRange(_mm_or_si128(v, _mm_set1_epi8(0x20)), 'a', 'z');
-  __m128i plain = _mm_or_si128(_mm_or_si128(letters, VectorChunk::inRange(v, '0', '9')),
-                               _mm_or_si128(_mm_or_si128(equal('+'), equal('#')), dots));
-  const std::size_t attention =
-      kAttention >= 0 ? static_cast<std::size_t>(kAttention) : attentionCount_;
-  const std::size_t markCount = kMarks >= 0 ? static_cast<std::size_t>(kMarks) : markCount_;
-  __m128i marks = _mm_setzero_si128();
-  for (std::size_t i = 0; i < attention; ++i) {
-    const __m128i hits = _mm_cmpeq_epi8(
-        v, _mm_load_si128(reinterpret_cast<const __m128i*>(attentionVectors_[i].data())));
-    plain = _mm_andnot_si128(hits, plain);
-    if (i < markCount) marks = _mm_or_si128(marks, hits);
-  }
-  m.odd = kAttention < 0 && everyToken_ ? 0xFFFF : VectorChunk::mask(plain) ^ 0xFFFF;
-  const __m128i blank = _mm_set1_epi8(' ');
-  m.otherLow = _mm_andnot_si128(equal(' '), _mm_cmpeq_epi8(_mm_min_epu8(v, blank), v));
-  m.marks = markCount != 0 ? VectorChunk::mask(marks) : 0;
-  return m;
-}
-
-// The spacing and the marks of a line, gathered sixteen characters at a
-// time without taking masks: characters up to 0x20 but the blank, blanks
-// after blanks, and marks before a blank, a "." or the chunk's end.
-template <int kMarks>
-struct Scanner::Spacing {
-  __m128i otherLow = _mm_setzero_si128();
-  __m128i pairs = _mm_setzero_si128();
-  __m128i marks = _mm_setzero_si128();
-  // The chunk at `start` of `text`.
-  [[gnu::always_inline]] void add(const Scanner& scanner, const char* text, std::size_t start,
-                                  const bytes::Chunk& chunk) {
-    const __m128i v = chunk.vector();
-    const __m128i blank = _mm_set1_epi8(' ');
-    const __m128i blanks = _mm_cmpeq_epi8(v, blank);
-    const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(v, blank), v);
-    otherLow = _mm_or_si128(otherLow, _mm_andnot_si128(blanks, low));
-    const __m128i blanksBefore =
-        start == 0 ? _mm_slli_si128(blanks, 1)
-                   : _mm_cmpeq_epi8(
-                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + start - 1)), blank);
-    pairs = _mm_or_si128(pairs, _mm_and_si128(blanks, blanksBefore));
-    const std::size_t markCount =
-        kMarks >= 0 ? static_cast<std::size_t>(kMarks) : scanner.markCount_;
-    if (markCount == 0) return;
-    __m128i found = _mm_setzero_si128();
-    for (std::size_t i = 0; i < markCount; ++i)
-      found = _mm_or_si128(found, _mm_cmpeq_epi8(v, _mm_load_si128(reinterpret_cast<const __m128i*>(
-                                                        scanner.attentionVectors_[i].data()))));
-    const __m128i gaps = _mm_or_si128(blanks, _mm_cmpeq_epi8(v, _mm_set1_epi8('.')));
-    const __m128i last = _mm_slli_si128(_mm_set1_epi8(-1), 15);
-    marks = _mm_or_si128(marks, _mm_and_si128(found, _mm_or_si128(_mm_srli_si128(gaps, 1), last)));
-  }
-  bool singleBlanks() const { return bytes::VectorChunk::mask(_mm_or_si128(otherLow, pairs)) == 0; }
-  bool marksFound() const { return bytes::VectorChunk::mask(marks) != 0; }
-};
-#else
-template <int kAttention, int kMarks>
-[[gnu::always_inline]] inline Scanner::ChunkBits Scanner::chunkBits(const bytes::Chunk& chunk) const {
-  ChunkBits m;
-  m.blanks = chunk.equal(' ');
-  m.dots = chunk.equal('.');
-  bytes::Mask plain = chunk.inRange('0', '9') | chunk.inRange('A', 'Z') | chunk.inRange('a', 'z') |
-                      chunk.equal('+') | chunk.equal('#') | m.dots;
-  for (std::size_t i = 0; i < attentionCount_; ++i) plain &= ~chunk.equal(attentionChars_[i]);
-  m.odd = everyToken_ ? 0xFFFF : plain ^ 0xFFFF;
-  m.otherLow = chunk.atMost20() & ~m.blanks;
-  m.marks = 0;
-  const std::size_t markCount = kMarks >= 0 ? static_cast<std::size_t>(kMarks) : markCount_;
-  for (std::size_t i = 0; i < markCount; ++i) m.marks |= chunk.equal(attentionChars_[i]);
-  return m;
-}
-
-template <int kMarks>
-struct Scanner::Spacing {
-  bytes::Mask otherLow = 0;
-  bytes::Mask pairs = 0;
-  bytes::Mask marks = 0;
-  void add(const Scanner& scanner, const char* text, std::size_t start, const bytes::Chunk& chunk) {
-    const bytes::Mask blanks = chunk.equal(' ');
-    otherLow |= chunk.atMost20() & ~blanks;
-    const bytes::Mask before = start == 0 ? 0 : text[start - 1] == ' ' ? 1 : 0;
-    pairs |= blanks & ((blanks << 1) | before);
-    const std::size_t markCount =
-        kMarks >= 0 ? static_cast<std::size_t>(kMarks) : scanner.markCount_;
-    bytes::Mask found = 0;
-    for (std::size_t i = 0; i < markCount; ++i) found |= chunk.equal(scanner.attentionChars_[i]);
-    marks |= found & (((blanks | chunk.equal('.')) >> 1) | 0x8000);
-  }
-  bool singleBlanks() const { return (otherLow | pairs) == 0; }
-  bool marksFound() const { return marks != 0; }
-};
-#endif
-
 template <int kAttention, int kMarks>
 void Scanner::readBlocks(std::string_view line) {
   chars_.line_ = line;
@@ -582,24 +315,27 @@ void Scanner::readBlocks(std::string_view line) {
   std::uint64_t marksBeforeGap = 0;
   std::uint64_t blankBefore = 0;
   const char* text = line.data();
+  const kernels::Attention attention = this->attention();
+  namespace kernel = kernels::active;
   for (std::size_t at = 0; at < size; at += 64) {
     std::uint64_t blanks = 0, dots = 0, oddChars = 0;
-    Lanes low = noLanes();
+    kernel::Lanes low = kernel::noLanes();
     std::uint64_t marks = 0;
     bytes::eachChunk(text, size, at,
                      [&](const bytes::Chunk& chunk, unsigned drop, unsigned shift)
                          __attribute__((always_inline)) {
-                           const ChunkBits m = chunkBits<kAttention, kMarks>(chunk);
+                           const kernel::ChunkBits m =
+                               kernel::chunkBits<kAttention, kMarks>(chunk, attention);
                            const auto place = [drop, shift](bytes::Mask mask) {
                              return std::uint64_t{mask >> drop} << shift;
                            };
                            blanks |= place(m.blanks);
                            dots |= place(m.dots);
                            oddChars |= place(m.odd);
-                           low = either(low, m.otherLow);
+                           low = kernel::either(low, m.otherLow);
                            if (kMarks != 0) marks |= place(m.marks);
                          });
-    const bool otherLow = anyLane(low);
+    const bool otherLow = kernel::anyLane(low);
     odd |= std::uint64_t{otherLow} | (blanks & ((blanks << 1) | blankBefore));
     blankBefore = blanks >> 63;
     // A mark in the last place of a block is counted whatever follows.
@@ -649,46 +385,18 @@ void Scanner::readSpacingOnly(std::string_view line) {
   chars_.full_ = false;
   const char* text = line.data();
   const std::size_t size = line.size();
-  Spacing<kMarks> spacing;
+  const kernels::Attention attention = this->attention();
+  kernels::active::Spacing<kMarks> spacing;
   std::size_t at = 0;
-  for (; at + 16 <= size; at += 16) spacing.add(*this, text, at, bytes::Chunk(text + at, 16));
+  for (; at + 16 <= size; at += 16) spacing.add(attention, text, at, bytes::Chunk(text + at, 16));
   if (at < size) {
     if (size >= 16)
-      spacing.add(*this, text, size - 16, bytes::Chunk(text + size - 16, 16));
+      spacing.add(attention, text, size - 16, bytes::Chunk(text + size - 16, 16));
     else
-      spacing.add(*this, text, 0, bytes::Chunk(text, size));
+      spacing.add(attention, text, 0, bytes::Chunk(text, size));
   }
   noteSpacing(spacing.singleBlanks(), spacing.marksFound());
 }
-
-#if defined(__SSE2__)
-inline Scanner::Brackets Scanner::brackets(std::size_t k) const {
-  Brackets found{0, 0};
-  bytes::eachChunk(chars_.line_.data(), chars_.line_.size(), 64 * k,
-                   [&](const bytes::Chunk& chunk, unsigned drop, unsigned shift) {
-                     const __m128i v = chunk.vector();
-                     const auto equal = [v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
-                     const auto place = [drop, shift](__m128i hits) {
-                       return std::uint64_t{bytes::VectorChunk::mask(hits) >> drop} << shift;
-                     };
-                     found.opening |= place(_mm_or_si128(equal('{'), equal('(')));
-                     found.closing |= place(_mm_or_si128(equal('}'), equal(')')));
-                   });
-  return found;
-}
-#else
-inline Scanner::Brackets Scanner::brackets(std::size_t k) const {
-  Brackets found{0, 0};
-  bytes::eachChunk(chars_.line_.data(), chars_.line_.size(), 64 * k,
-                   [&](const bytes::Chunk& chunk, unsigned drop, unsigned shift) {
-                     found.opening |= std::uint64_t{(chunk.equal('{') | chunk.equal('(')) >> drop}
-                                      << shift;
-                     found.closing |= std::uint64_t{(chunk.equal('}') | chunk.equal(')')) >> drop}
-                                      << shift;
-                   });
-  return found;
-}
-#endif
 
 // The tokens are found 64 characters at a time. Outside comments and
 // variations, a token that needs no closer look (only plain characters,
