@@ -1,0 +1,183 @@
+// ratingCarry: copies a PGN file to out8.pgn, giving each player an Elo tag
+// where a game lacks one, with the mean of the player's Elo values in the
+// file; each tag put in is listed in manifest-8. The input is read three
+// times: the players, their Elo sums, then the games.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "frame/fields.h"
+#include "frame/game.h"
+#include "frame/output.h"
+#include "frame/reader.h"
+#include "frame/run.h"
+#include "frame/tags.h"
+#include "frame/text.h"
+#include "ratings/halfup.h"
+#include "ratings/merge.h"
+#include "selection/numbers.h"
+#include "selection/players.h"
+
+namespace {
+
+const frame::Banner kBanner{
+    "ratingCarry",
+    "1.24",
+    true,
+    {"\nsyntax: ratingCarry filename.pgn", "\noutput: out8.pgn, manifest-8"}};
+
+constexpr std::string_view kManifestHeader = "        name                  elo      game\n";
+
+struct Rated {
+  std::int32_t games = 0;
+  std::int64_t totalElo = 0;
+  std::int64_t countElo = 0;
+};
+using Players = selection::PlayerTable<Rated>;
+constexpr std::size_t kPlayers = 200000;
+
+// The player's mean Elo; 0 is no mean.
+std::int32_t meanOf(const Rated& player) {
+  if (player.countElo <= 0) return 0;
+  return ratings::halfUp(static_cast<double>(player.totalElo) /
+                         static_cast<double>(player.countElo));
+}
+
+constexpr std::size_t colourOf(std::string_view first) { return first == "[White" ? 0 : 1; }
+
+// First pass: every player value enters the table.
+void collectPlayers(frame::LineReader& input, Players& players) {
+  std::string_view line;
+  while (input.next(line)) {
+    const std::string_view first = frame::firstToken(line);
+    if (first == "[White" || first == "[Black") players.enter(selection::playerName(line));
+  }
+}
+
+// Second pass: each Elo value is added to the current player of its colour
+// in the game, the player of the game's latest "[White" / "[Black" line.
+// A value with no such player is passed over; a value token of three
+// characters or fewer (an empty value) is no value.
+void sumElos(frame::LineReader& input, Players& players) {
+  Rated* current[2] = {nullptr, nullptr};
+  std::string_view line;
+  while (input.next(line)) {
+    const std::string_view first = frame::firstToken(line);
+    if (!frame::isTagKey(first) || first.size() < 6 || first.size() > 9) continue;
+    if (first == "[Event") {
+      current[0] = current[1] = nullptr;
+    } else if (first == "[White" || first == "[Black") {
+      current[colourOf(first)] = players.find(selection::playerName(line));
+    } else if (first == "[WhiteElo" || first == "[BlackElo") {
+      const std::string_view token = frame::valueToken(line, first);
+      if (token.size() <= 3) continue;
+      const std::int32_t elo = selection::integerOrFail(frame::innerValue(token));
+      Rated* player = current[first == "[WhiteElo" ? 0 : 1];
+      if (player == nullptr) continue;
+      player->totalElo += elo;
+      ++player->countElo;
+    }
+  }
+}
+
+// Third pass: every game goes to out8.pgn through the merge in keep mode, a
+// player being found when its mean is not 0; the preamble is dropped.
+class RatingCarry final : public frame::GameHandler {
+ public:
+  RatingCarry(frame::Output& out, frame::Output& manifest, const Players& players)
+      : out_(out), manifest_(manifest), players_(players) {}
+
+  void onLine(frame::GameBuffer& lines, std::string_view line, std::string_view first) override {
+    if (!frame::isTagKey(first)) return;
+    if (first == "[Event") inGames_ = true;
+    if (!inGames_) return;
+    merge_.onTagLine(lines, line, first,
+                     [this](ratings::Colour colour, std::string_view name) {
+                       return find(static_cast<std::size_t>(colour), name);
+                     });
+  }
+
+  void endGame(frame::GameBuffer& lines, std::size_t n, bool preamble) override {
+    if (preamble) return;
+    for (const std::size_t colour : {std::size_t{0}, std::size_t{1}}) {
+      if (!merge_.newLineStands(static_cast<ratings::Colour>(colour))) continue;
+      text_.clear();
+      frame::appendLeft(text_, name_[colour], 29);
+      frame::appendDecimal(text_, mean_[colour]);
+      text_.append("   ");
+      frame::appendRight(text_, games + 1, 7);
+      manifest_.writeLine(text_);
+    }
+    lines.writeTo(out_, n);
+    ++games;
+  }
+
+  std::int64_t tagsAdded() const { return merge_.count(); }
+  std::int64_t games = 0;
+
+ private:
+  // The player with its mean, when the mean is not 0; the name and mean are
+  // kept for the manifest line of the new Elo line they build.
+  const std::string_view* find(std::size_t colour, std::string_view name) {
+    const Rated* player = players_.find(name);
+    if (player == nullptr) return nullptr;
+    const std::int32_t mean = meanOf(*player);
+    if (mean == 0) return nullptr;
+    name_[colour].assign(name);
+    mean_[colour] = mean;
+    ratingText_.clear();
+    frame::appendDecimal(ratingText_, mean);
+    rating_ = ratingText_;
+    return &rating_;
+  }
+
+  frame::Output& out_;
+  frame::Output& manifest_;
+  const Players& players_;
+  ratings::EloMerge merge_{ratings::MergeMode::Keep};
+  bool inGames_ = false;
+  std::string name_[2];
+  std::int32_t mean_[2] = {0, 0};
+  std::string ratingText_;
+  std::string_view rating_;
+  std::string text_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return frame::runTool(argc, argv, [](frame::Run& run) {
+    run.expectArgs(kBanner, {1});
+    run.clashTest(0, {"out8.pgn", "manifest-8"});
+
+    frame::Output out("out8.pgn");
+    frame::Output manifest("manifest-8");
+    manifest.writeLine(kManifestHeader);
+
+    Players players(kPlayers);
+    {
+      frame::LineReader input;
+      input.open(run.arg(0), frame::Passes::Several);
+      collectPlayers(input, players);
+      input.close();
+    }
+    {
+      frame::LineReader input;
+      input.open(run.arg(0), frame::Passes::Several);
+      sumElos(input, players);
+      input.close();
+    }
+    frame::GameReader input;
+    input.open(run.arg(0), frame::Passes::Several);
+    RatingCarry tool(out, manifest, players);
+    input.readAll(tool);
+    out.close();
+    manifest.close();
+    input.close();
+
+    frame::sayGamesIn(run.arg(0), input.games());
+    frame::sayGamesIn("out8.pgn", tool.games);
+    frame::sayCount("\nNumber of Elo tags added is ", tool.tagsAdded());
+    frame::sayFinished("out8.pgn, manifest-8");
+  });
+}
