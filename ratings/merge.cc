@@ -20,12 +20,14 @@ void EloMerge::startGame() {
     inSlot_[colour] = false;
     ownSeen_[colour] = false;
     standing_[colour] = 0;
+    put_[colour] = 0;
   }
   exchanged_ = false;
   resultSeen_ = false;
   afterResult_ = 0;
   takenOut_.clear();
   takenText_.clear();
+  tooManyTakenOut_ = false;
 }
 
 void EloMerge::lookUp(std::size_t colour, const std::string_view* rating) {
@@ -48,6 +50,7 @@ void EloMerge::insert(frame::GameBuffer& lines) {
     slot_[colour] = lines.size() - 1;
     inSlot_[colour] = true;
     ++standing_[colour];
+    ++put_[colour];
     ++count_;
   }
 }
@@ -60,9 +63,13 @@ void EloMerge::ownLine(frame::GameBuffer& lines, std::size_t colour) {
       return;
     case MergeMode::DropFound:
       if (!found_[colour]) return;
-      // Its place among the game's lines, counting those taken out before.
-      takenOut_.push_back(TakenOut{last + takenOut_.size(), lines.back().size()});
-      takenText_.append(lines.back());
+      if (tooManyTakenOut_ || last + takenOut_.size() >= frame::GameBuffer::kSlots) {
+        tooManyTakenOut_ = true;
+      } else {
+        // Its place among the game's lines, counting those taken out before.
+        takenOut_.push_back(TakenOut{last + takenOut_.size(), lines.back().size()});
+        takenText_.append(lines.back());
+      }
       lines.popBack();
       return;
     case MergeMode::Keep:
@@ -89,6 +96,8 @@ void EloMerge::ownLine(frame::GameBuffer& lines, std::size_t colour) {
 
 std::size_t EloMerge::finishGame(frame::GameBuffer& lines, std::size_t n) {
   if (mode_ != MergeMode::DropFound) return n;
+  // The game as read does not fit the buffer.
+  if (!resultSeen_ && tooManyTakenOut_) frame::fail(frame::Failure::ArrayIndexOutOfBounds);
   if (!resultSeen_ && !takenOut_.empty()) {
     // No new line took their place: the lines go back where they stood.
     std::size_t at = 0;

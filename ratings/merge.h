@@ -86,6 +86,8 @@ class EloMerge {
   bool newLineStands(Colour colour) const {
     return standing_[static_cast<std::size_t>(colour)] > 0;
   }
+  // The new lines of the colour put into the game so far.
+  int newLinesPut(Colour colour) const { return put_[static_cast<std::size_t>(colour)]; }
 
   // Clears the state of the game; the count stays.
   void startGame();
@@ -110,6 +112,7 @@ class EloMerge {
   bool ownSeen_[2] = {false, false};  // an own line of the colour has been stored
   bool exchanged_ = false;           // `flag3`: keep rule b has been applied
   int standing_[2] = {0, 0};         // new lines of the colour in the game
+  int put_[2] = {0, 0};              // new lines of the colour put in
   bool resultSeen_ = false;
   std::size_t afterResult_ = 0;  // `ri`, DropFound only
   // DropFound: the lines taken out, each with the place it had among the
@@ -120,6 +123,9 @@ class EloMerge {
   };
   std::vector<TakenOut> takenOut_;
   std::string takenText_;
+  // More lines taken out than the game buffer could take back: the game
+  // cannot be written whole unless a "[Result" line follows.
+  bool tooManyTakenOut_ = false;
 };
 
 }  // namespace ratings

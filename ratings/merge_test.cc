@@ -201,6 +201,29 @@ TEST(EloMerge, DropFoundPutsTheLinesBackInAGameWithoutResult) {
   EXPECT_EQ(merging.merge.count(), 0);
 }
 
+TEST(EloMerge, DropFoundCannotPutBackMoreLinesThanTheGameBufferHolds) {
+  std::vector<std::string> game = {kEvent, kWhite};
+  game.resize(frame::GameBuffer::kSlots, kOwnWhite);
+  Merging withResult(MergeMode::DropFound, listed(true, false));
+  game.push_back(kResult);
+  EXPECT_EQ(withResult.feed(game).games(),
+            std::vector<std::string>{joined({kEvent, kWhite, kResult, kNewWhite})});
+
+  game.pop_back();
+  Merging fits(MergeMode::DropFound, listed(true, false));
+  EXPECT_EQ(fits.feed(game).games(), std::vector<std::string>{joined(game)});
+
+  game.push_back(kOwnWhite);
+  Merging tooMany(MergeMode::DropFound, listed(true, false));
+  tooMany.feed(game);
+  try {
+    tooMany.games();
+    FAIL() << "no report";
+  } catch (const frame::ToolFailure& failure) {
+    EXPECT_EQ(failure.kind, frame::Failure::ArrayIndexOutOfBounds);
+  }
+}
+
 TEST(EloMerge, DropFoundTradesABlackLineBeforeAWhiteLineAfterTheResult) {
   Merging onlyBlack(MergeMode::DropFound, listed(false, true));
   EXPECT_EQ(onlyBlack.feed({kEvent, kWhite, kBlack, kResult, kOwnWhite, "", "0-1"}).games(),

@@ -91,19 +91,26 @@ class RatingCarry final : public frame::GameHandler {
     if (!frame::isTagKey(first)) return;
     if (first == "[Event") inGames_ = true;
     if (!inGames_) return;
+    const int put[2] = {merge_.newLinesPut(kColours[0]), merge_.newLinesPut(kColours[1])};
     merge_.onTagLine(lines, line, first,
                      [this](ratings::Colour colour, std::string_view name) {
                        return find(static_cast<std::size_t>(colour), name);
                      });
+    // The manifest names the player whose mean the latest new line holds.
+    for (const std::size_t colour : {std::size_t{0}, std::size_t{1}}) {
+      if (merge_.newLinesPut(kColours[colour]) == put[colour]) continue;
+      listedName_[colour] = name_[colour];
+      listedMean_[colour] = mean_[colour];
+    }
   }
 
   void endGame(frame::GameBuffer& lines, std::size_t n, bool preamble) override {
     if (preamble) return;
     for (const std::size_t colour : {std::size_t{0}, std::size_t{1}}) {
-      if (!merge_.newLineStands(static_cast<ratings::Colour>(colour))) continue;
+      if (!merge_.newLineStands(kColours[colour])) continue;
       text_.clear();
-      frame::appendLeft(text_, name_[colour], 29);
-      frame::appendDecimal(text_, mean_[colour]);
+      frame::appendLeft(text_, listedName_[colour], 29);
+      frame::appendDecimal(text_, listedMean_[colour]);
       text_.append("   ");
       frame::appendRight(text_, games + 1, 7);
       manifest_.writeLine(text_);
@@ -116,8 +123,7 @@ class RatingCarry final : public frame::GameHandler {
   std::int64_t games = 0;
 
  private:
-  // The player with its mean, when the mean is not 0; the name and mean are
-  // kept for the manifest line of the new Elo line they build.
+  // The player with its mean, when the mean is not 0.
   const std::string_view* find(std::size_t colour, std::string_view name) {
     const Rated* player = players_.find(name);
     if (player == nullptr) return nullptr;
@@ -136,8 +142,12 @@ class RatingCarry final : public frame::GameHandler {
   const Players& players_;
   ratings::EloMerge merge_{ratings::MergeMode::Keep};
   bool inGames_ = false;
+  static constexpr ratings::Colour kColours[2] = {ratings::Colour::White, ratings::Colour::Black};
+  // The player found last, and the player of the latest new line.
   std::string name_[2];
   std::int32_t mean_[2] = {0, 0};
+  std::string listedName_[2];
+  std::int32_t listedMean_[2] = {0, 0};
   std::string ratingText_;
   std::string_view rating_;
   std::string text_;

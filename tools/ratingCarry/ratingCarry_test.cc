@@ -149,6 +149,17 @@ const Case kCases[] = {
                        game({kEvent, kResult, elo("White", "1"), elo("Black", "1")}) +
                        played({elo("White", "2400")})},
       {"manifest-8", kHeader + crlf({listed("Adams", "2400", "3")})}}},
+    {"the manifest names the player whose mean a new line holds",
+     {"in.pgn"},
+     {{"in.pgn", played({elo("White", "2400"), elo("Black", "")}) +
+                     game({kEvent, "[White \"Clark\"]", kResult, elo("White", "1200")}) +
+                     game({kEvent, kWhiteA, kResult, "[White \"Clark\"]"})}},
+     summary(3, 3, 1), 0,
+     {{"out8.pgn", played({elo("White", "2400"), elo("Black", "")}) +
+                       game({kEvent, "[White \"Clark\"]", kResult, elo("White", "1200")}) +
+                       game({kEvent, kWhiteA, kResult, elo("White", "2400"),
+                             "[White \"Clark\"]"})},
+      {"manifest-8", kHeader + crlf({listed("Adams", "2400", "3")})}}},
     {"the preamble takes part in the sums but is not written",
      {"in.pgn"},
      {{"in.pgn", crlf({kWhiteA, elo("White", "2000"), kResult}) + played({})}},
