@@ -1,8 +1,9 @@
 // ratingCarry: copies a PGN file to out8.pgn, giving each player an Elo tag
 // where a game lacks one, with the mean of the player's Elo values in the
-// file; each tag put in is listed in manifest-8. The input is read three
-// times: the players, their Elo sums, then the games.
+// file; each tag put in is listed in manifest-8. The input is read twice:
+// the players with their Elo sums, then the games.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,44 +44,49 @@ std::int32_t meanOf(const Rated& player) {
                          static_cast<double>(player.countElo));
 }
 
-constexpr std::size_t colourOf(std::string_view first) { return first == "[White" ? 0 : 1; }
-
-// First pass: every player value enters the table.
+// The players and their Elo sums, in one reading of the input: every
+// player value enters the table, and each Elo value is added to the current
+// player of its colour in the game, the player of the game's latest
+// "[White" / "[Black" line. A value with no such player is passed over; a
+// value token of three characters or fewer (an empty value) is no value.
+// The players' own failures (a short player line, one player too many) come
+// before any failure of the sums, wherever they stand in the file: a failed
+// value is reported once every player has been read.
 void collectPlayers(frame::LineReader& input, Players& players) {
-  std::string_view line;
-  while (input.next(line)) {
-    const std::string_view first = frame::firstToken(line);
-    if (first == "[White" || first == "[Black") players.enter(selection::playerName(line));
-  }
-}
-
-// Second pass: each Elo value is added to the current player of its colour
-// in the game, the player of the game's latest "[White" / "[Black" line.
-// A value with no such player is passed over; a value token of three
-// characters or fewer (an empty value) is no value.
-void sumElos(frame::LineReader& input, Players& players) {
-  Rated* current[2] = {nullptr, nullptr};
+  std::string current[2];
+  bool hasCurrent[2] = {false, false};
+  std::optional<frame::ToolFailure> sumFailure;
   std::string_view line;
   while (input.next(line)) {
     const std::string_view first = frame::firstToken(line);
     if (!frame::isTagKey(first) || first.size() < 6 || first.size() > 9) continue;
     if (first == "[Event") {
-      current[0] = current[1] = nullptr;
+      hasCurrent[0] = hasCurrent[1] = false;
     } else if (first == "[White" || first == "[Black") {
-      current[colourOf(first)] = players.find(selection::playerName(line));
-    } else if (first == "[WhiteElo" || first == "[BlackElo") {
-      const std::string_view token = frame::valueToken(line, first);
-      if (token.size() <= 3) continue;
-      const std::int32_t elo = selection::integerOrFail(frame::innerValue(token));
-      Rated* player = current[first == "[WhiteElo" ? 0 : 1];
-      if (player == nullptr) continue;
-      player->totalElo += elo;
-      ++player->countElo;
+      const std::string_view name = selection::playerName(line);
+      players.enter(name);
+      const std::size_t colour = first == "[White" ? 0 : 1;
+      current[colour].assign(name);
+      hasCurrent[colour] = true;
+    } else if ((first == "[WhiteElo" || first == "[BlackElo") && !sumFailure) {
+      try {
+        const std::string_view token = frame::valueToken(line, first);
+        if (token.size() <= 3) continue;
+        const std::int32_t elo = selection::integerOrFail(frame::innerValue(token));
+        const std::size_t colour = first == "[WhiteElo" ? 0 : 1;
+        Rated* player = hasCurrent[colour] ? players.find(current[colour]) : nullptr;
+        if (player == nullptr) continue;
+        player->totalElo += elo;
+        ++player->countElo;
+      } catch (const frame::ToolFailure& failure) {
+        sumFailure = failure;
+      }
     }
   }
+  if (sumFailure) throw *sumFailure;
 }
 
-// Third pass: every game goes to out8.pgn through the merge in keep mode, a
+// Then every game goes to out8.pgn through the merge in keep mode, a
 // player being found when its mean is not 0; the preamble is dropped.
 class RatingCarry final : public frame::GameHandler {
  public:
@@ -169,12 +175,6 @@ int main(int argc, char** argv) {
       frame::LineReader input;
       input.open(run.arg(0), frame::Passes::Several);
       collectPlayers(input, players);
-      input.close();
-    }
-    {
-      frame::LineReader input;
-      input.open(run.arg(0), frame::Passes::Several);
-      sumElos(input, players);
       input.close();
     }
     frame::GameReader input;
