@@ -58,8 +58,10 @@ void collectPlayers(frame::LineReader& input, Players& players) {
   std::optional<frame::ToolFailure> sumFailure;
   std::string_view line;
   while (input.next(line)) {
+    // A trimmed line begins with its first token.
+    if (line.empty() || line[0] != '[') continue;
     const std::string_view first = frame::firstToken(line);
-    if (!frame::isTagKey(first) || first.size() < 6 || first.size() > 9) continue;
+    if (first.size() < 6 || first.size() > 9) continue;
     if (first == "[Event") {
       hasCurrent[0] = hasCurrent[1] = false;
     } else if (first == "[White" || first == "[Black") {

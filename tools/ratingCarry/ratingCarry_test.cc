@@ -120,6 +120,18 @@ const Case kCases[] = {
                              elo("White", "0"), elo("Black", "2401")}) +
                        played({elo("White", "2401")})},
       {"manifest-8", kHeader + crlf({listed("Adams", "2401", "4"), listed("Adams", "2401", "5")})}}},
+    {"sums beyond 32 bits keep their mean",
+     {"in.pgn"},
+     {{"in.pgn", played({elo("White", "2147483647"), elo("Black", "-2147483648")}) +
+                     played({elo("White", "2147483647"), elo("Black", "-2147483648")}) +
+                     played({})}},
+     summary(3, 3, 2), 0,
+     {{"out8.pgn", played({elo("White", "2147483647"), elo("Black", "-2147483648")}) +
+                       played({elo("White", "2147483647"), elo("Black", "-2147483648")}) +
+                       played({elo("White", "2147483647"), elo("Black", "-2147483647")})},
+      // The half-up integer lifts a negative mean's half toward zero.
+      {"manifest-8", kHeader + crlf({listed("Adams", "2147483647", "3"),
+                                     listed("Brown", "-2147483647", "3")})}}},
     {"own Elo lines stay, White's first after the result, and keep their colour's tag out",
      {"in.pgn"},
      {{"in.pgn", played({elo("White", "2400"), elo("Black", "2300")}) +
