@@ -1,6 +1,7 @@
 // ratingPut: copies a PGN file to outI.pgn with Elo tags for the players
 // that the pair file "elovals" gives a rating other than 0, in place of
 // those players' own Elo tags.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,10 +26,17 @@ const frame::Banner kBanner{"ratingPut",
 using EloTable = frame::KeyTable<std::string_view, std::int32_t>;
 constexpr std::size_t kNames = 30000;
 
+// frame::upperByte for every byte.
+constexpr std::array<char, 256> kUpper = [] {
+  std::array<char, 256> table{};
+  for (unsigned c = 0; c < 256; ++c)
+    table[c] = static_cast<char>(frame::upperByte(static_cast<unsigned char>(c)));
+  return table;
+}();
+
 void upperInto(std::string& out, std::string_view text) {
   out.resize(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i)
-    out[i] = static_cast<char>(frame::upperByte(static_cast<unsigned char>(text[i])));
+  for (std::size_t i = 0; i < text.size(); ++i) out[i] = kUpper[static_cast<unsigned char>(text[i])];
 }
 
 // Every two lines, blank ones included, are a name and its rating; an odd
