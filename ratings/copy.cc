@@ -13,16 +13,22 @@ void runListTool(frame::Run& run, const ListTool& tool) {
     mode = MergeMode::Keep;
   }
 
-  frame::CopyFiles files(tool.outName);
+  frame::Output out(tool.outName);
   // The whole list is read before the games are opened.
   RatingList list(tool.list);
   list.load(run.arg(0));
-  files.open(run.arg(1));
-  MergeCopy handler(files.out, mode,
-                    [&list](Colour, std::string_view name) { return list.find(name); });
-  files.readAll(handler);
-  files.saySummary(run.arg(1), handler.written(), "\nNumber of Elo tags inserted is ",
-                   handler.merge.count());
+  const MergeTotals totals = mergeCopy(
+      run.arg(1), out, mode, [&list](Colour, std::string_view name) { return list.find(name); });
+  out.close();
+  sayMergeSummary(run.arg(1), tool.outName, totals, "\nNumber of Elo tags inserted is ");
+}
+
+void sayMergeSummary(std::string_view inputName, std::string_view outName,
+                     const MergeTotals& totals, std::string_view countText) {
+  frame::sayGamesIn(inputName, totals.games);
+  frame::sayGamesIn(outName, totals.written);
+  frame::sayCount(countText, totals.count);
+  frame::sayFinished(outName);
 }
 
 }  // namespace ratings

@@ -52,6 +52,8 @@ class EloMerge {
   // The merge count: the new lines put in, less those that own lines took
   // the place of.
   std::int64_t count() const { return count_; }
+  // Adds the count of a merge run on a later part of the input.
+  void add(const EloMerge& later) { count_ += later.count_; }
 
   // The merge step for a stored line whose first token, `first`, begins
   // with "[" (the line is the buffer's last). `find(colour, name)` gives a

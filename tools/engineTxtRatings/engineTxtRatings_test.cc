@@ -60,6 +60,21 @@ std::string fullGame() {
   return crlf({kEvent, kWhiteA}) + e2e::repeat("1. e4", 1997) + crlf({kResult});
 }
 
+// Several megabytes of games, read in pieces on several threads.
+const std::string kManyIn = e2e::repeat(
+    game({kEvent, kWhiteA, kBlackB, kResult, "[WhiteElo \"1\"]"}) +
+        game({kEvent, "[White \"X\"]", kBlackB, kResult, "[WhiteElo \"2\"]", "[Round \"1\"]"}),
+    20000, "");
+const std::string kManyOut =
+    e2e::repeat(game({kEvent, kWhiteA, kBlackB, kResult, kNewA, kNewB}) +
+                    game({kEvent, "[White \"X\"]", kBlackB, kResult, kNewB, "[Round \"1\"]"}),
+                20000, "");
+const std::string kManyKept = e2e::repeat(
+    game({kEvent, kWhiteA, kBlackB, kResult, "[WhiteElo \"1\"]", kNewB}) +
+        game({kEvent, "[White \"X\"]", kBlackB, kResult, "[WhiteElo \"2\"]", kNewB,
+              "[Round \"1\"]"}),
+    20000, "");
+
 const Case kCases[] = {
     {"too few or too many arguments print the banner", {"rating.txt"}, {}, kBanner, 1, {}},
     {"four arguments print the banner",
@@ -155,6 +170,20 @@ const Case kCases[] = {
      {{"rating.txt", kList}, {"in.pgn", game({kEvent}) + crlf({kEvent, "[White x]"})}},
      report("String Index Out of Bounds error!", 6, "[White x]"), 1,
      {{"outD.pgn", game({kEvent})}}},
+    {"inputs of several megabytes: every piece merged, the preamble's lines counted",
+     {"rating.txt", "in.pgn"},
+     {{"rating.txt", kList}, {"in.pgn", crlf({kWhiteA, kResult}) + kManyIn}},
+     summary(40000, 40000, 60001), 0, {{"outD.pgn", kManyOut}}},
+    {"inputs of several megabytes in keep mode",
+     {"rating.txt", "in.pgn", "keep"},
+     {{"rating.txt", kList}, {"in.pgn", kManyIn + game({kEvent, kWhiteA, kResult})}},
+     summary(40001, 40001, 40001), 0,
+     {{"outD.pgn", kManyKept + game({kEvent, kWhiteA, kResult, kNewA})}}},
+    {"a report late in a large input gives the line's number in the file",
+     {"rating.txt", "in.pgn"},
+     {{"rating.txt", kList}, {"in.pgn", kManyIn + crlf({kEvent, "[Black x]"})}},
+     report("String Index Out of Bounds error!", 340002, "[Black x]"), 1,
+     {{"outD.pgn", kManyOut}}},
     {"a new Elo line that does not fit the game is reported at the result line",
      {"rating.txt", "in.pgn"},
      {{"rating.txt", kList}, {"in.pgn", fullGame()}},

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "frame/copy.h"
 #include "frame/keytable.h"
 #include "frame/pairfile.h"
 #include "frame/run.h"
@@ -53,6 +52,29 @@ void readElovals(frame::PairReader& elovals, EloTable& names) {
   }
 }
 
+// The rating text of a player listed with a rating other than 0; each copy
+// has its own texts.
+class EloLookup {
+ public:
+  explicit EloLookup(const EloTable& names) : names_(&names) {}
+
+  const std::string_view* operator()(ratings::Colour, std::string_view name) {
+    upperInto(upper_, name);
+    const std::int32_t* elo = names_->find(upper_);
+    if (elo == nullptr || *elo == 0) return nullptr;
+    text_.clear();
+    frame::appendDecimal(text_, *elo);
+    rating_ = text_;
+    return &rating_;
+  }
+
+ private:
+  const EloTable* names_;
+  std::string upper_;
+  std::string text_;
+  std::string_view rating_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,31 +84,16 @@ int main(int argc, char** argv) {
     run.clashTest(1, {"outI.pgn"});
     run.sideFileClashTest("elovals", {"outI.pgn"});
 
-    frame::CopyFiles files("outI.pgn");
+    frame::Output out("outI.pgn");
     EloTable names(kNames);
     frame::PairReader elovals;
     elovals.open(run.arg(0));
     readElovals(elovals, names);
     elovals.close();
-    files.open(run.arg(1));
-
-    // A player listed with the rating 0 counts as not listed.
-    std::string upper;
-    std::string ratingText;
-    std::string_view rating;
-    ratings::MergeCopy tool(
-        files.out, ratings::MergeMode::DropFound,
-        [&](ratings::Colour, std::string_view name) -> const std::string_view* {
-          upperInto(upper, name);
-          const std::int32_t* elo = names.find(upper);
-          if (elo == nullptr || *elo == 0) return nullptr;
-          ratingText.clear();
-          frame::appendDecimal(ratingText, *elo);
-          rating = ratingText;
-          return &rating;
-        });
-    files.readAll(tool);
-    files.saySummary(run.arg(1), tool.written(), "\nNumber of Elo tags added/overwritten is ",
-                     tool.merge.count());
+    const ratings::MergeTotals totals =
+        ratings::mergeCopy(run.arg(1), out, ratings::MergeMode::DropFound, EloLookup(names));
+    out.close();
+    ratings::sayMergeSummary(run.arg(1), "outI.pgn", totals,
+                             "\nNumber of Elo tags added/overwritten is ");
   });
 }

@@ -40,6 +40,16 @@ std::string fullElovals(std::string_view tail) {
   return bytes + std::string(tail);
 }
 
+// Several megabytes of games, read in pieces on several threads.
+const std::string kManyIn = e2e::repeat(
+    game({kEvent, kWhiteA, kOwnWhite, "[Round \"1\"]", kOwnBlack}) +
+        game({kEvent, "[White \"X\"]", kBlackB, kResult, kOwnWhite, kOwnBlack}),
+    20000, "");
+const std::string kManyOut = e2e::repeat(
+    game({kEvent, kWhiteA, kOwnWhite, "[Round \"1\"]", kOwnBlack}) +
+        game({kEvent, "[White \"X\"]", kBlackB, kResult, kOwnWhite, kNewB}),
+    20000, "");
+
 const Case kCases[] = {
     {"one argument prints the banner", {"elovals"}, {}, kBanner, 1, {}},
     {"the side-file word is exact", {"Elovals", "games.pgn"}, {}, say("\n\"elovals\" missing"), 1,
@@ -96,6 +106,10 @@ const Case kCases[] = {
      // The preamble's line counts, though the preamble is not written.
      summary(1, 1, 3), 0,
      {{"outI.pgn", game({kEvent, kOwnWhite, kWhiteA, kResult, kNewA, kResult, kNewA})}}},
+    {"inputs of several megabytes: every piece merged",
+     {"elovals", "in.pgn"},
+     {{"elovals", kElovals}, {"in.pgn", kManyIn}},
+     summary(40000, 40000, 20000), 0, {{"outI.pgn", kManyOut}}},
     {"a blank line is a record line: an empty name finds an empty player value",
      {"elovals", "in.pgn"},
      {{"elovals", "\xEF\xBB\xBF" + crlf({"Brandel, A", "2500", "", "1999"})},
