@@ -90,6 +90,20 @@ std::string manyPlayers() {
   return bytes + "[White \"w0\"]\r\n[Black \"one more\"]\r\n";
 }
 
+// Several megabytes of games, read in pieces on several threads: every
+// second game gets both tags, numbered through the whole file.
+const std::string kManyIn =
+    e2e::repeat(played({elo("White", "2400"), elo("Black", "2300")}) + played({}), 20000, "");
+const std::string kManyOut =
+    e2e::repeat(played({elo("White", "2400"), elo("Black", "2300")}), 40000, "");
+std::string manyManifest() {
+  std::string lines = kHeader;
+  for (int game = 2; game <= 40000; game += 2)
+    lines += crlf({listed("Adams", "2400", std::to_string(game)),
+                   listed("Brown", "2300", std::to_string(game))});
+  return lines;
+}
+
 const Case kCases[] = {
     {"no argument prints the banner", {}, {}, kBanner, 1, {}},
     {"two arguments print the banner", {"in.pgn", "x"}, {}, kBanner, 1, {}},
@@ -172,6 +186,9 @@ const Case kCases[] = {
                        game({kEvent, kWhiteA, kResult, elo("White", "2400"),
                              "[White \"Clark\"]"})},
       {"manifest-8", kHeader + crlf({listed("Adams", "2400", "3")})}}},
+    {"inputs of several megabytes: the manifest numbers the games through the file",
+     {"in.pgn"}, {{"in.pgn", kManyIn}}, summary(40000, 40000, 40000), 0,
+     {{"out8.pgn", kManyOut}, {"manifest-8", manyManifest()}}},
     {"the preamble takes part in the sums but is not written",
      {"in.pgn"},
      {{"in.pgn", crlf({kWhiteA, elo("White", "2000"), kResult}) + played({})}},
