@@ -1,0 +1,119 @@
+#include "merge.h"
+
+namespace ratings {
+
+namespace {
+
+constexpr std::string_view kEloKeys[2] = {"[WhiteElo", "[BlackElo"};
+
+bool beginsWith(std::string_view line, std::string_view prefix) {
+  return line.substr(0, prefix.size()) == prefix;
+}
+
+}  // namespace
+
+void EloMerge::startGame() {
+  for (std::size_t colour : {kWhite, kBlack}) {
+    found_[colour] = false;
+    newLine_[colour].clear();
+    slot_[colour] = kNoSlot;
+    inSlot_[colour] = false;
+    ownSeen_[colour] = false;
+    standing_[colour] = 0;
+    put_[colour] = 0;
+  }
+  exchanged_ = false;
+  resultSeen_ = false;
+  afterResult_ = 0;
+  takenOut_.clear();
+  takenText_.clear();
+  tooManyTakenOut_ = false;
+}
+
+void EloMerge::lookUp(std::size_t colour, const std::string_view* rating) {
+  if (mode_ == MergeMode::DropFound) found_[colour] = false;
+  // A player not found leaves an earlier found one of the game in force.
+  if (rating == nullptr) return;
+  newLine_[colour].clear();
+  frame::appendCanonicalTag(newLine_[colour], kEloKeys[colour], *rating);
+  found_[colour] = true;
+}
+
+void EloMerge::insert(frame::GameBuffer& lines) {
+  resultSeen_ = true;
+  afterResult_ = lines.size();
+  for (std::size_t colour : {kWhite, kBlack}) {
+    if (!found_[colour]) continue;
+    // An own line of the colour before this one wins in keep mode.
+    if (mode_ == MergeMode::Keep && ownSeen_[colour]) continue;
+    lines.push(newLine_[colour]);
+    slot_[colour] = lines.size() - 1;
+    inSlot_[colour] = true;
+    ++standing_[colour];
+    ++put_[colour];
+    ++count_;
+  }
+}
+
+void EloMerge::ownLine(frame::GameBuffer& lines, std::size_t colour) {
+  const std::size_t last = lines.size() - 1;
+  switch (mode_) {
+    case MergeMode::Drop:
+      lines.popBack();
+      return;
+    case MergeMode::DropFound:
+      if (!found_[colour]) return;
+      if (tooManyTakenOut_ || last + takenOut_.size() >= frame::GameBuffer::kSlots) {
+        tooManyTakenOut_ = true;
+      } else {
+        // Its place among the game's lines, counting those taken out before.
+        takenOut_.push_back(TakenOut{last + takenOut_.size(), lines.back().size()});
+        takenText_.append(lines.back());
+      }
+      lines.popBack();
+      return;
+    case MergeMode::Keep:
+      break;
+  }
+  ownSeen_[colour] = true;
+  if (inSlot_[colour]) {
+    // The own line takes the new line's slot.
+    lines.swap(slot_[colour], last);
+    lines.popBack();
+    inSlot_[colour] = false;
+    --standing_[colour];
+    --count_;
+    return;
+  }
+  if (colour == kWhite && !found_[kWhite] && found_[kBlack] && slot_[kBlack] != kNoSlot &&
+      !exchanged_) {
+    // White's Elo line is to stand before Black's: they trade places once.
+    exchanged_ = true;
+    lines.swap(slot_[kBlack], last);
+    slot_[kBlack] = last;
+  }
+}
+
+std::size_t EloMerge::finishGame(frame::GameBuffer& lines, std::size_t n) {
+  if (mode_ != MergeMode::DropFound) return n;
+  // The game as read does not fit the buffer.
+  if (!resultSeen_ && tooManyTakenOut_) frame::fail(frame::Failure::ArrayIndexOutOfBounds);
+  if (!resultSeen_ && !takenOut_.empty()) {
+    // No new line took their place: the lines go back where they stood.
+    std::size_t at = 0;
+    for (const TakenOut& line : takenOut_) {
+      lines.insert(line.place, std::string_view(takenText_).substr(at, line.length));
+      at += line.length;
+    }
+    n += takenOut_.size();
+    takenOut_.clear();
+    takenText_.clear();
+  }
+  const std::size_t ri = afterResult_;
+  if (ri + 1 < n && beginsWith(lines[ri], kEloKeys[kBlack]) &&
+      beginsWith(lines[ri + 1], kEloKeys[kWhite]))
+    lines.swap(ri, ri + 1);
+  return n;
+}
+
+}  // namespace ratings

@@ -1,0 +1,245 @@
+// ratingCarry: copies a PGN file to out8.pgn, giving each player an Elo tag
+// where a game lacks one, with the mean of the player's Elo values in the
+// file; each tag put in is listed in manifest-8. The input is read twice:
+// the players with their Elo sums, then the games.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/fields.h"
+#include "frame/game.h"
+#include "frame/output.h"
+#include "frame/pieces.h"
+#include "frame/reader.h"
+#include "frame/run.h"
+#include "frame/tags.h"
+#include "frame/text.h"
+#include "ratings/halfup.h"
+#include "ratings/merge.h"
+#include "selection/numbers.h"
+#include "selection/players.h"
+
+namespace {
+
+const frame::Banner kBanner{
+    "ratingCarry",
+    "1.24",
+    true,
+    {"\nsyntax: ratingCarry filename.pgn", "\noutput: out8.pgn, manifest-8"}};
+
+constexpr std::string_view kManifestHeader = "        name                  elo      game\n";
+
+struct Rated {
+  std::int32_t games = 0;
+  std::int64_t totalElo = 0;
+  std::int64_t countElo = 0;
+};
+using Players = selection::PlayerTable<Rated>;
+constexpr std::size_t kPlayers = 200000;
+
+// The player's mean Elo; 0 is no mean.
+std::int32_t meanOf(const Rated& player) {
+  if (player.countElo <= 0) return 0;
+  return ratings::halfUp(static_cast<double>(player.totalElo) /
+                         static_cast<double>(player.countElo));
+}
+
+// The players and their Elo sums, in one reading of the input: every
+// player value enters the table, and each Elo value is added to the current
+// player of its colour in the game, the player of the game's latest
+// "[White" / "[Black" line. A value with no such player is passed over; a
+// value token of three characters or fewer (an empty value) is no value.
+// The players' own failures (a short player line, one player too many) come
+// before any failure of the sums, wherever they stand in the file: a failed
+// value is reported once every player has been read.
+void collectPlayers(frame::LineReader& input, Players& players) {
+  std::string current[2];
+  bool hasCurrent[2] = {false, false};
+  std::optional<frame::ToolFailure> sumFailure;
+  std::string_view line;
+  while (input.next(line)) {
+    // A trimmed line begins with its first token.
+    if (line.empty() || line[0] != '[') continue;
+    const std::string_view first = frame::firstToken(line);
+    if (first.size() < 6 || first.size() > 9) continue;
+    if (first == "[Event") {
+      hasCurrent[0] = hasCurrent[1] = false;
+    } else if (first == "[White" || first == "[Black") {
+      const std::string_view name = selection::playerName(line);
+      players.enter(name);
+      const std::size_t colour = first == "[White" ? 0 : 1;
+      current[colour].assign(name);
+      hasCurrent[colour] = true;
+    } else if ((first == "[WhiteElo" || first == "[BlackElo") && !sumFailure) {
+      try {
+        const std::string_view token = frame::valueToken(line, first);
+        if (token.size() <= 3) continue;
+        const std::int32_t elo = selection::integerOrFail(frame::innerValue(token));
+        const std::size_t colour = first == "[WhiteElo" ? 0 : 1;
+        Rated* player = hasCurrent[colour] ? players.find(current[colour]) : nullptr;
+        if (player == nullptr) continue;
+        player->totalElo += elo;
+        ++player->countElo;
+      } catch (const frame::ToolFailure& failure) {
+        sumFailure = failure;
+      }
+    }
+  }
+  if (sumFailure) throw *sumFailure;
+}
+
+// Then every game goes to out8.pgn through the merge in keep mode, a
+// player being found when its mean is not 0; the preamble is dropped.
+// Its manifest lines go to the manifest, or, in the handler of a piece of
+// the input read on another thread, are kept for the handler of the whole
+// run to write with the number of games before the piece.
+class RatingCarry final : public frame::GameHandler {
+ public:
+  RatingCarry(frame::Output& out, frame::Output* manifest, const Players& players)
+      : out_(out), manifest_(manifest), players_(players) {}
+
+  void onLine(frame::GameBuffer& lines, std::string_view line, std::string_view first) override {
+    if (!frame::isTagKey(first)) return;
+    if (first == "[Event") inGames_ = true;
+    if (!inGames_) return;
+    const int put[2] = {merge_.newLinesPut(kColours[0]), merge_.newLinesPut(kColours[1])};
+    merge_.onTagLine(lines, line, first,
+                     [this](ratings::Colour colour, std::string_view name) {
+                       return find(static_cast<std::size_t>(colour), name);
+                     });
+    // The manifest names the player whose mean the latest new line holds.
+    for (const std::size_t colour : {std::size_t{0}, std::size_t{1}}) {
+      if (merge_.newLinesPut(kColours[colour]) == put[colour]) continue;
+      listedName_[colour] = name_[colour];
+      listedMean_[colour] = mean_[colour];
+    }
+  }
+
+  void endGame(frame::GameBuffer& lines, std::size_t n, bool preamble) override {
+    if (preamble) return;
+    for (const std::size_t colour : {std::size_t{0}, std::size_t{1}}) {
+      if (!merge_.newLineStands(kColours[colour])) continue;
+      if (manifest_ != nullptr) {
+        writeListed(listedName_[colour], listedMean_[colour], games + 1);
+      } else {
+        kept_.push_back(Listed{keptNames_.size(), listedName_[colour].size(),
+                               listedMean_[colour], games + 1});
+        keptNames_.append(listedName_[colour]);
+      }
+    }
+    lines.writeTo(out_, n);
+    ++games;
+  }
+
+  // Takes in the games, counts and manifest lines of a later piece.
+  void add(const RatingCarry& later) {
+    const std::string_view names = later.keptNames_;
+    for (const Listed& listed : later.kept_)
+      writeListed(names.substr(listed.name, listed.length), listed.mean, games + listed.game);
+    games += later.games;
+    merge_.add(later.merge_);
+  }
+
+  std::int64_t tagsAdded() const { return merge_.count(); }
+  std::int64_t games = 0;
+
+ private:
+  // A manifest line: the name in 29 columns, the mean, three blanks and the
+  // game's number in out8.pgn in 7 columns.
+  void writeListed(std::string_view name, std::int32_t mean, std::int64_t game) {
+    text_.clear();
+    frame::appendLeft(text_, name, 29);
+    frame::appendDecimal(text_, mean);
+    text_.append("   ");
+    frame::appendRight(text_, game, 7);
+    manifest_->writeLine(text_);
+  }
+
+  // The player with its mean, when the mean is not 0.
+  const std::string_view* find(std::size_t colour, std::string_view name) {
+    const Rated* player = players_.find(name);
+    if (player == nullptr) return nullptr;
+    const std::int32_t mean = meanOf(*player);
+    if (mean == 0) return nullptr;
+    name_[colour].assign(name);
+    mean_[colour] = mean;
+    ratingText_.clear();
+    frame::appendDecimal(ratingText_, mean);
+    rating_ = ratingText_;
+    return &rating_;
+  }
+
+  // A manifest line kept: its name in keptNames_, and the game's number
+  // within the piece.
+  struct Listed {
+    std::size_t name;
+    std::size_t length;
+    std::int32_t mean;
+    std::int64_t game;
+  };
+
+  frame::Output& out_;
+  frame::Output* manifest_;
+  const Players& players_;
+  std::vector<Listed> kept_;
+  std::string keptNames_;
+  ratings::EloMerge merge_{ratings::MergeMode::Keep};
+  bool inGames_ = false;
+  static constexpr ratings::Colour kColours[2] = {ratings::Colour::White, ratings::Colour::Black};
+  // The player found last, and the player of the latest new line.
+  std::string name_[2];
+  std::int32_t mean_[2] = {0, 0};
+  std::string listedName_[2];
+  std::int32_t listedMean_[2] = {0, 0};
+  std::string ratingText_;
+  std::string_view rating_;
+  std::string text_;
+};
+
+// Set before the games are read, read by the threads that make the parts.
+const Players* piecePlayers = nullptr;
+
+// The games of one piece of the input, written in memory.
+struct Part {
+  frame::Output out{frame::Output::InMemory{}};
+  RatingCarry tool{out, nullptr, *piecePlayers};
+  RatingCarry& handler() { return tool; }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return frame::runTool(argc, argv, [](frame::Run& run) {
+    run.expectArgs(kBanner, {1});
+    run.clashTest(0, {"out8.pgn", "manifest-8"});
+
+    frame::Output out("out8.pgn");
+    frame::Output manifest("manifest-8");
+    manifest.writeLine(kManifestHeader);
+
+    Players players(kPlayers);
+    {
+      frame::LineReader input;
+      input.open(run.arg(0), frame::Passes::Several);
+      collectPlayers(input, players);
+      input.close();
+    }
+    // The games do not depend on each other: the pieces of the input are
+    // read on several threads.
+    piecePlayers = &players;
+    RatingCarry tool(out, &manifest, players);
+    const std::int64_t games = frame::readGamesInPieces<Part>(run.arg(0), tool, [&](Part& part) {
+      out.writeFrom(part.out);
+      tool.add(part.tool);
+    });
+    out.close();
+    manifest.close();
+
+    frame::sayGamesIn(run.arg(0), games);
+    frame::sayGamesIn("out8.pgn", tool.games);
+    frame::sayCount("\nNumber of Elo tags added is ", tool.tagsAdded());
+    frame::sayFinished("out8.pgn, manifest-8");
+  });
+}
