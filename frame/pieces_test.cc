@@ -38,7 +38,7 @@ class Recorder final : public GameHandler {
   Output& out_;
 };
 
-struct Part {
+struct Job {
   Output out{Output::InMemory{}};
   Recorder recorder{out};
   Recorder& handler() { return recorder; }
@@ -99,8 +99,8 @@ class PiecesTest : public ::testing::Test {
       Output out(path);
       Recorder rest(out);
       try {
-        outcome.games = readGamesInPieces<Part>(
-            input_, rest, [&](Part& part) { out.writeFrom(part.out); }, sizes, workers);
+        outcome.games = readGamesInPieces<Job>(
+            input_, rest, [&](Job& job) { out.writeFrom(job.out); }, sizes, workers);
       } catch (const ToolFailure& failure) {
         outcome.failure = failure;
       }

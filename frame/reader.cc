@@ -7,6 +7,9 @@
 #include <system_error>
 #include <utility>
 
+#include "output.h"
+#include "run.h"
+
 namespace frame {
 
 namespace {
@@ -125,6 +128,12 @@ std::FILE* openInput(const std::string& path, Passes passes) {
   }
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) fail(Failure::FileNotFound);
+  // A path that no name test sees through (/dev/fd/3, /proc/self/fd/3) may
+  // have turned out to be an output the run has just created.
+  if (isOutputFile(fileno(file))) {
+    std::fclose(file);
+    refuse(clashReport());
+  }
   std::setvbuf(file, nullptr, _IONBF, 0);
   return file;
 }

@@ -51,6 +51,18 @@ void Run::sideFileWord(std::size_t i, std::string_view word, WordCase wordCase) 
   refuse(message);
 }
 
+namespace {
+
+// The clash report of the run, for the inputs opened after the outputs.
+std::string& rememberedClashReport() {
+  static std::string report(kClashMessage);
+  return report;
+}
+
+}  // namespace
+
+std::string_view clashReport() { return rememberedClashReport(); }
+
 bool namesAnOutput(std::string_view input, std::initializer_list<std::string_view> outputs) {
   for (std::string_view output : outputs)
     if (equalsAnyCase(input, output)) return true;
@@ -75,12 +87,14 @@ bool namesAnOutput(std::string_view input, std::initializer_list<std::string_vie
 
 void Run::clashTest(std::size_t i, std::initializer_list<std::string_view> outputs,
                     std::string_view message) const {
+  rememberedClashReport().assign(message);
   if (namesAnOutput(args_[i], outputs)) refuse(message);
 }
 
 void Run::sideFileClashTest(std::string_view sideFile,
                             std::initializer_list<std::string_view> outputs,
                             std::string_view message) const {
+  rememberedClashReport().assign(message);
   if (namesAnOutput(sideFile, outputs)) refuse(message);
 }
 
@@ -147,6 +161,20 @@ void sayFinished(std::string_view outputs) {
   text.append(outputs);
   say(text);
 }
+
+SummaryLine::SummaryLine(std::string_view text, std::int64_t count) : text_(text) {
+  appendDecimal(text_, count);
+}
+
+SummaryLine::SummaryLine(std::string_view before, std::string_view name, std::string_view after,
+                         std::int64_t count)
+    : text_(before) {
+  text_.append(name);
+  text_.append(after);
+  appendDecimal(text_, count);
+}
+
+void SummaryLine::say() const { frame::say(text_); }
 
 void CopyHandler::endGame(GameBuffer& lines, std::size_t n, bool preamble) {
   if (preamble) return;

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "failure.h"
 #include "game.h"
 #include "reader.h"
 
@@ -65,7 +66,9 @@ class Run {
   // Refuses argument `i` when it names one of the outputs: the same name in
   // any letter case, a path whose folder is the current one and whose name
   // is an output's in any letter case, or the very file of an existing
-  // output (a link or another path to it).
+  // output (a link or another path to it). The message is remembered: an
+  // input opened later that turns out to be a file the run's outputs have
+  // created (a descriptor path such as /dev/fd/3) is refused with it too.
   void clashTest(std::size_t i, std::initializer_list<std::string_view> outputs,
                  std::string_view message = kClashMessage) const;
   // The same test for a side file, by its fixed name: creating the outputs
@@ -77,6 +80,10 @@ class Run {
  private:
   std::vector<std::string_view> args_;
 };
+
+// The message a clash is refused with: the one given to the last clash
+// test, or kClashMessage.
+std::string_view clashReport();
 
 // Whether `input` names one of `outputs` as clashTest() decides.
 bool namesAnOutput(std::string_view input, std::initializer_list<std::string_view> outputs);
@@ -118,8 +125,17 @@ class GameHandler {
 
   // The tool's own work on each stored line (the last slot of the buffer),
   // after the game start; `first` is its first token, empty for a blank line.
+  // A tool that gives the line a new text does so with lines.replaceLast().
   virtual void onLine(GameBuffer& /*lines*/, std::string_view /*line*/,
                       std::string_view /*first*/) {}
+
+ protected:
+  // The number of the line last read, as a report shows it.
+  static std::int64_t lineNumber() { return current().lineNumber; }
+  // The line being read has been edited into `text` before it is stored
+  // (in rewrite() or onRead()): a report raised from here on shows it. The
+  // text must stay valid until the next line is read.
+  static void showInReports(std::string_view text) { current().line = text; }
 };
 
 // Reads one pass over a PGN file with the game buffer.
@@ -203,6 +219,28 @@ void sayGamesIn(std::string_view name, std::int64_t count);
 void sayCount(std::string_view text, std::int64_t count);
 // "\nfinished: be sure to rename/copy " + outputs
 void sayFinished(std::string_view outputs);
+
+// A line of a tool's own in the summary that CopyFiles and SelectionFiles
+// print: its texts one after another, then its count if it has one.
+//
+//   {"\nNumber of Elo tags removed is ", tool.tagsRemoved}
+//   {"\nNumber of PlyCount Tags in ", run.arg(0), " is ", tool.plyCountTags}
+//   "\nA line without a count"
+class SummaryLine {
+ public:
+  template <typename Text>
+    requires std::is_convertible_v<const Text&, std::string_view>
+  SummaryLine(const Text& text) : text_(std::string_view(text)) {}  // NOLINT: implicit
+  SummaryLine(std::string_view text, std::int64_t count);
+  SummaryLine(std::string_view before, std::string_view name, std::string_view after,
+              std::int64_t count);
+
+  const std::string& text() const { return text_; }
+  void say() const;
+
+ private:
+  std::string text_;
+};
 
 // The frame's copying tool: every game after the preamble is written whole
 // to one output; the preamble is dropped.

@@ -9,7 +9,7 @@
 #include "frame/failure.h"
 #include "frame/fields.h"
 #include "frame/output.h"
-#include "frame/pieces.h"
+#include "frame/copy.h"
 #include "frame/run.h"
 #include "frame/scanner.h"
 #include "frame/tags.h"
@@ -201,9 +201,7 @@ class HalfMoveTally final : public frame::GameHandler {
       // The end of the input takes one more slot, which is not written.
       // Once the input has ended there is no current line: a report from
       // here on shows the number of lines read and an empty line.
-      frame::current().line = {};
-      lines.push({});
-      lines.popBack();
+      lines.endOfInput();
     }
     if (preamble) return;
     ++written;
@@ -330,13 +328,6 @@ class HalfMoveTally final : public frame::GameHandler {
   std::int64_t maxPlies_ = 0;
 };
 
-// The games of one piece of the input, written in memory.
-struct Part {
-  frame::Output out{frame::Output::InMemory{}};
-  HalfMoveTally tool{out};
-  HalfMoveTally& handler() { return tool; }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -344,22 +335,17 @@ int main(int argc, char** argv) {
     run.expectArgs(kBanner, {1});
     run.clashTest(0, {"outX.pgn", "outPlies"});
 
-    frame::Output out("outX.pgn");
+    frame::CopyFiles files("outX.pgn");
     frame::Output table("outPlies");
-    HalfMoveTally tool(out);
     // The games do not depend on each other: the pieces of the input are
     // read on several threads.
-    const std::int64_t games = frame::readGamesInPieces<Part>(run.arg(0), tool, [&](Part& part) {
-      out.writeFrom(part.out);
-      tool.add(part.tool);
-    });
+    files.openInPieces(run.arg(0));
+    HalfMoveTally tool(files.out);
+    files.readAll(tool);
     tool.writeTable(table);
-    out.close();
     table.close();
-
-    frame::sayGamesIn(run.arg(0), games);
-    frame::sayGamesIn("outX.pgn", tool.written);
-    frame::sayCount("\nNumber of PlyCount tags added is ", tool.plyTagsAdded);
-    frame::sayFinished("outX.pgn, outPlies");
+    files.saySummary(run.arg(0), tool.written,
+                     {{"\nNumber of PlyCount tags added is ", tool.plyTagsAdded}},
+                     "outX.pgn, outPlies");
   });
 }

@@ -174,6 +174,11 @@ int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {1});
     run.clashTest(0, {"out3.pgn"});
-    frame::copyGames<HeaderArrange>(run.arg(0), "out3.pgn");
+
+    frame::CopyFiles files("out3.pgn");
+    files.open(run.arg(0));
+    HeaderArrange tool(files.out);
+    files.readAll(tool);
+    files.saySummary(run.arg(0), tool.written());
   });
 }

@@ -66,6 +66,6 @@ int main(int argc, char** argv) {
     files.open(run.arg(0));
     HeaderDrop tool(files.out, run.arg(1));
     files.readAll(tool);
-    files.saySummary(run.arg(0), tool.written(), "\nNumber of tags removed is ", tool.tagsRemoved);
+    files.saySummary(run.arg(0), tool.written(), {{"\nNumber of tags removed is ", tool.tagsRemoved}});
   });
 }

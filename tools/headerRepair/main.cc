@@ -168,7 +168,7 @@ class HeaderRepair final : public frame::GameHandler {
   [[gnu::noinline]] void repairStored(frame::GameBuffer& lines, std::string_view key) {
     const std::int64_t before = fixCounter;
     repairTag(key);
-    if (fixCounter != before) lines.set(lines.size() - 1, line_);
+    if (fixCounter != before) lines.replaceLast(line_);
   }
 
   // Rules 4 to 6.
@@ -187,7 +187,7 @@ class HeaderRepair final : public frame::GameHandler {
   // One fix line: the number of the input line, "  :  " and the fix text.
   [[gnu::noinline]] void fix(std::string_view text) {
     entry_.clear();
-    frame::appendLineNumber(entry_, frame::current().lineNumber);
+    frame::appendLineNumber(entry_, lineNumber());
     entry_.append("  :  ");
     entry_.append(text);
     manifest_.writeLine(entry_);
@@ -202,7 +202,7 @@ class HeaderRepair final : public frame::GameHandler {
   // The line has been changed: it is the one an error report shows.
   void edited() {
     line_ = work_;
-    frame::current().line = line_;
+    showInReports(line_);
   }
   // The line becomes the text built in the scratch string.
   void rebuilt() {
@@ -314,7 +314,7 @@ class HeaderRepair final : public frame::GameHandler {
   [[gnu::noinline]] void repairName(frame::GameBuffer& lines) {
     const std::int64_t before = fixCounter;
     repairPunctuation();
-    if (fixCounter != before) lines.set(lines.size() - 1, line_);
+    if (fixCounter != before) lines.replaceLast(line_);
   }
 
   void repairPunctuation() {
@@ -383,10 +383,8 @@ int main(int argc, char** argv) {
     HeaderRepair tool(files.out, manifest);
     files.readAll(tool);
     manifest.close();
-
-    frame::sayGamesIn(run.arg(0), files.games());
-    frame::sayGamesIn("out7.pgn", tool.written);
-    frame::sayCount("\nNumber of tag fixes in out7.pgn is ", tool.fixCounter);
-    frame::sayFinished("out7.pgn, manifest-f");
+    files.saySummary(run.arg(0), tool.written,
+                     {{"\nNumber of tag fixes in out7.pgn is ", tool.fixCounter}},
+                     "out7.pgn, manifest-f");
   });
 }

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     files.open(run.arg(0));
     RatingDrop tool(files.out);
     files.readAll(tool);
-    files.saySummary(run.arg(0), tool.written(), "\nNumber of Elo tags removed is ",
-                     tool.tagsRemoved);
+    files.saySummary(run.arg(0), tool.written(),
+                     {{"\nNumber of Elo tags removed is ", tool.tagsRemoved}});
   });
 }

@@ -51,6 +51,11 @@ int main(int argc, char** argv) {
     run.expectArgs(kBanner, {1});
     run.clashTest(0, {"outW.pgn", "excludeW.pgn"});
 
-    selection::selectGames<RatingVerify>(run.arg(0), "outW.pgn", "excludeW.pgn");
+
+    selection::SelectionFiles files("outW.pgn", "excludeW.pgn");
+    files.open(run.arg(0));
+    RatingVerify tool(files.out, files.exclude);
+    files.readAll(tool);
+    files.saySummary(run.arg(0), tool.keepCount());
   });
 }

@@ -31,6 +31,11 @@ int main(int argc, char** argv) {
     run.expectArgs(kBanner, {1});
     run.clashTest(0, {"out6.pgn", "exclude6.pgn"});
 
-    selection::selectGames<SetupSplit>(run.arg(0), "out6.pgn", "exclude6.pgn");
+
+    selection::SelectionFiles files("out6.pgn", "exclude6.pgn");
+    files.open(run.arg(0));
+    SetupSplit tool(files.out, files.exclude);
+    files.readAll(tool);
+    files.saySummary(run.arg(0), tool.keepCount());
   });
 }
