@@ -122,8 +122,7 @@ std::FILE* openInput(const std::string& path, Passes passes) {
   // wait at the second open.
   if (passes == Passes::Several && std::filesystem::exists(status) &&
       !std::filesystem::is_regular_file(status)) {
-    std::fprintf(stderr, "%s: must be a regular file: it is read more than once\n",
-                 path.c_str());
+    notice(path + ": must be a regular file: it is read more than once");
     fail(Failure::FileNotFound);
   }
   std::FILE* file = std::fopen(path.c_str(), "rb");

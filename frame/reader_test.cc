@@ -1,4 +1,5 @@
 #include "frame/reader.h"
+#include "frame/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,7 @@ namespace {
 class ReaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    path_ = std::filesystem::temp_directory_path() /
-            ("reader_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    path_ = testing::tempPath("reader_test_", "in");
   }
   void TearDown() override { std::filesystem::remove(path_); }
 

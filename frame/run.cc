@@ -100,22 +100,29 @@ void Run::sideFileClashTest(std::string_view sideFile,
 
 namespace {
 
-std::string_view programName(int argc, char** argv) {
-  std::string_view name = argc > 0 ? argv[0] : "tool";
-  const std::size_t slash = name.rfind('/');
-  return slash == std::string_view::npos ? name : name.substr(slash + 1);
+std::string_view& programName() {
+  static std::string_view name = "tool";
+  return name;
 }
 
-void notice(int argc, char** argv, const char* what) {
-  flushConsole();
-  const std::string_view name = programName(argc, argv);
-  std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(name.size()), name.data(), what);
+void setProgramName(int argc, char** argv) {
+  std::string_view name = argc > 0 ? argv[0] : "tool";
+  const std::size_t slash = name.rfind('/');
+  programName() = slash == std::string_view::npos ? name : name.substr(slash + 1);
 }
 
 }  // namespace
 
+void notice(std::string_view text) {
+  flushConsole();
+  const std::string_view name = programName();
+  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(name.size()), name.data(),
+               static_cast<int>(text.size()), text.data());
+}
+
 int runTool(int argc, char** argv, const std::function<void(Run&)>& body) {
   int status = 0;
+  setProgramName(argc, argv);
   try {
     Run run(argc, argv);
     body(run);
@@ -131,10 +138,10 @@ int runTool(int argc, char** argv, const std::function<void(Run&)>& body) {
   } catch (const RunEnd& end) {
     status = end.status;
   } catch (const SystemFailure& failure) {
-    notice(argc, argv, failure.what());
+    notice(failure.what());
     status = 1;
   } catch (const std::bad_alloc&) {
-    notice(argc, argv, "out of memory");
+    notice("out of memory");
     status = 1;
   }
   flushConsole();

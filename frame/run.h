@@ -48,6 +48,10 @@ struct RunEnd {
 // Prints a refusal and ends the run with status 1.
 [[noreturn]] void refuse(std::string_view message);
 
+// A notice on standard error, after what the console holds so far:
+// the tool's name, ": " and the text.
+void notice(std::string_view text);
+
 class Run {
  public:
   Run(int argc, char** argv);

@@ -1,6 +1,7 @@
 #include "frame/run.h"
 
 #include "frame/output.h"
+#include "frame/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ class Recorder : public GameHandler {
 };
 
 TEST(GameReader, GamesSurviveEveryBlockSize) {
-  const auto path = std::filesystem::temp_directory_path() / "run_test_games.pgn";
+  const std::filesystem::path path = testing::tempPath("run_test_", "games.pgn");
   {
     std::ofstream out(path, std::ios::binary);
     out << "pre\r\n\r\n[Event \"1\"]\r\n[Site \"s\"]\r\ndrop\r\n\r\n1. e4 1-0\r"
@@ -67,9 +68,8 @@ std::string readBytes(const std::filesystem::path& path) {
 // Lines copied in runs straight from the input must come out exactly as
 // lines written one by one would.
 TEST(GameReader, CopiesGamesExactlyAtEveryBlockSize) {
-  const auto dir = std::filesystem::temp_directory_path();
-  const auto in = dir / "run_test_copy_in.pgn";
-  const auto out = dir / "run_test_copy_out.pgn";
+  const std::filesystem::path in = testing::tempPath("run_test_", "in.pgn");
+  const std::filesystem::path out = testing::tempPath("run_test_", "out.pgn");
   {
     std::ofstream file(in, std::ios::binary);
     file << "pre\r\n[Event \"1\"]\r\n[Site \"s\"] \r\n\r\n1. e4\r\n\r\n"

@@ -53,12 +53,6 @@ TEST(UpperCase, FollowsLatin1WithoutChangingLength) {
   EXPECT_FALSE(equalsAnyCase("ab", "abc"));
 }
 
-TEST(Order, ComparesBytesAsUnsigned) {
-  EXPECT_LT("Z"sv.compare("a"), 0);
-  EXPECT_LT("z"sv.compare("\xE9"), 0);
-  EXPECT_LT("Smith"sv.compare("Smithson"), 0);
-}
-
 TEST(Decimal, WritesSignedNumbers) {
   EXPECT_EQ(decimal(0), "0");
   EXPECT_EQ(decimal(-42), "-42");

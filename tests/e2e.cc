@@ -59,6 +59,8 @@ std::map<std::string, Entry> listFolder(const fs::path& root) {
       it.disable_recursion_pending();
     } else if (it->is_directory()) {
       entries[name] = Entry{File::Kind::Directory, ""};
+    } else if (it->is_fifo()) {
+      entries[name] = Entry{File::Kind::Fifo, ""};
     } else {
       entries[name] = Entry{File::Kind::Regular, readFile(path)};
     }
@@ -78,6 +80,9 @@ void placeFile(const fs::path& root, const File& file) {
       break;
     case File::Kind::Directory:
       fs::create_directories(path);
+      break;
+    case File::Kind::Fifo:
+      ASSERT_EQ(mkfifo(path.c_str(), 0644), 0) << "cannot make fifo " << path;
       break;
   }
 }
@@ -112,6 +117,9 @@ int runTool(const std::string& tool, const std::vector<std::string>& args, const
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
+    // No descriptor but the three standard ones reaches the tool.
+    const long limit = sysconf(_SC_OPEN_MAX);
+    for (int fd = 3; fd < (limit > 0 && limit < 65536 ? limit : 65536); ++fd) close(fd);
     alarm(120);
     execv(program.c_str(), cargv.data());
     _exit(126);
@@ -130,6 +138,8 @@ const char* kindName(File::Kind kind) {
       return "symlink";
     case File::Kind::Directory:
       return "directory";
+    case File::Kind::Fifo:
+      return "fifo";
   }
   return "?";
 }

@@ -90,6 +90,11 @@ const Case kCases[] = {
     {"out3.pgn is not an output of this tool", {"newtag", "out3.pgn"},
      {{"newtag", kRound}, {"out3.pgn", crlf({"[Event \"a\"]", ""})}}, copySummary("out3.pgn", 1, "out9.pgn", 1), 0,
      {{"out9.pgn", crlf({"[Event \"a\"]", "[Round \"5\"]", ""})}}},
+    // Creating out9.pgn would empty the side file before it is read.
+    {"the side file linked as the output is refused before anything is created",
+     {"newtag", "in.pgn"},
+     {{"newtag", kRound}, {"in.pgn", kGames}, e2e::symlink("out9.pgn", "newtag")},
+     kClash, 1, {}},
     {"one argument: usage banner", {"newtag"}, {}, kBanner, 1, {}},
     {"three arguments: usage banner", {"newtag", "in.pgn", "x"}, {}, kBanner, 1, {}},
 };

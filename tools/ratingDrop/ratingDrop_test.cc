@@ -141,6 +141,16 @@ const Case kCases[] = {
      {"link.pgn"},
      {{"out5.pgn", kGame}, e2e::symlink("link.pgn", "out5.pgn")},
      kClash, 1, {}},
+    // The path names no output when it is tested, but the output created
+    // first takes descriptor 3.
+    {"a descriptor path that turns out to be the output is refused",
+     {"/dev/fd/3"},
+     {{"in.pgn", kGame}},
+     kClash, 1, {{"out5.pgn", ""}}},
+    {"so is the process's own descriptor path",
+     {"/proc/self/fd/3"},
+     {{"in.pgn", kGame}},
+     kClash, 1, {{"out5.pgn", ""}}},
     {"the output's name with a further ending or none is accepted",
      {"out5.pgn.bak"},
      {{"out5.pgn.bak", kGame}},
