@@ -263,5 +263,7 @@ void check(const std::string& tool, const Case& c) {
 TEST_P(ToolCase, Runs) {
   const std::string suite =
       ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
-  e2e::check(suite.substr(0, suite.find('/')), GetParam());
+  // "ratingDrop/ToolCase", or "ratingDrop_frame/ToolCase" for the frame's cases.
+  const std::string prefix = suite.substr(0, suite.find('/'));
+  e2e::check(prefix.substr(0, prefix.find('_')), GetParam());
 }

@@ -82,3 +82,7 @@ class ToolCase : public ::testing::TestWithParam<e2e::Case> {};
 // Registers a table of cases for a tool; the test suite is named after it.
 #define E2E_CASES(tool, table) \
   INSTANTIATE_TEST_SUITE_P(tool, ToolCase, ::testing::ValuesIn(table), ::e2e::caseName)
+// Registers the frame's cases (tests/frame_cases_test.cc), run through a
+// tool; the test suite is named "<tool>_frame".
+#define E2E_FRAME_CASES(tool, table) \
+  INSTANTIATE_TEST_SUITE_P(tool##_frame, ToolCase, ::testing::ValuesIn(table), ::e2e::caseName)

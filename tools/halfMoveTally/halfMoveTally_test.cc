@@ -49,9 +49,7 @@ const std::string kTwoGamesOut =
           "1. e4 e5 2. Nf3 Nc6 3. Bb5 1-0"});
 
 // A game of an "[Event" line and n - 1 lines without plies.
-std::string gameOfLines(std::size_t n, std::string_view event = "[Event \"g\"]") {
-  return std::string(event) + "\r\n" + repeat("{}", n - 1);
-}
+std::string gameWithoutPlies(std::size_t n) { return e2e::gameOfLines(n, "[Event \"g\"]", "{}"); }
 
 // A line of n plies.
 std::string plies(std::size_t n) {
@@ -180,12 +178,12 @@ const Case kCases[] = {
      {{"in.pgn", "[Event \"g\"]\r\n\r\n" + repeat("{}", 1997) + "[Event \"h\"]\r\n"}},
      report("Array Index Out of Bounds error!", 2000, "[Event \"h\"]"), 1,
      {{"outX.pgn", ""}, {"outPlies", ""}}},
-    {"a last game of 1999 lines fits", {"in.pgn"}, {{"in.pgn", gameOfLines(1999)}},
+    {"a last game of 1999 lines fits", {"in.pgn"}, {{"in.pgn", gameWithoutPlies(1999)}},
      summary("in.pgn", 1, 1, 1), 0,
      {{"outX.pgn", "[Event \"g\"]\r\n[PlyCount \"0\"]\r\n" + repeat("{}", 1998)},
       {"outPlies", table({{0, 1}})}}},
     {"a last game of 2000 lines fails at the end of the input", {"in.pgn"},
-     {{"in.pgn", gameOfLines(2000)}}, report("Array Index Out of Bounds error!", 2000, ""),
+     {{"in.pgn", gameWithoutPlies(2000)}}, report("Array Index Out of Bounds error!", 2000, ""),
      1, {{"outX.pgn", ""}, {"outPlies", ""}}},
 
     {"the end of the input takes a slot after a preamble of 2000 lines too", {"in.pgn"},

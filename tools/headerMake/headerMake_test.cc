@@ -1,5 +1,6 @@
 #include "e2e.h"
 #include "e2e_copy.h"
+#include "e2e_texts.h"
 
 using e2e::Case;
 using e2e::copySummary;
@@ -31,9 +32,7 @@ const std::string kMade =
           "", "", "[Event \"c\"]", "1. c4 *", "[Event \"d\"]"});
 
 // A game of `n` lines, its "[Event" line included, and an empty line.
-std::string gameOfLines(std::size_t n) {
-  return crlf({"[Event \"g\"]"}) + e2e::repeat("e4", n - 1) + crlf({""});
-}
+std::string gameAndEmptyLine(std::size_t n) { return e2e::gameOfLines(n) + crlf({""}); }
 
 const Case kCases[] = {
     {"puts the new line at the end of each tag section", {"newtag", "in.pgn"},
@@ -51,12 +50,12 @@ const Case kCases[] = {
      {{"newtag", " \xEF\xBB\xBF[Round \"5\"]\t\r\n"}, {"in.pgn", crlf({"[Event \"a\"]", ""})}},
      copySummary("in.pgn", 1, "out9.pgn", 1), 0, {{"out9.pgn", crlf({"[Event \"a\"]", "[Round \"5\"]", ""})}}},
     {"a game that fills the buffer with the new line fits", {"newtag", "in.pgn"},
-     {{"newtag", kRound}, {"in.pgn", gameOfLines(1997) + gameOfLines(1)}}, copySummary("in.pgn", 2, "out9.pgn", 2),
+     {{"newtag", kRound}, {"in.pgn", gameAndEmptyLine(1997) + gameAndEmptyLine(1)}}, copySummary("in.pgn", 2, "out9.pgn", 2),
      0,
      {{"out9.pgn", crlf({"[Event \"g\"]"}) + e2e::repeat("e4", 1996) +
                        crlf({"[Round \"5\"]", "", "[Event \"g\"]", "[Round \"5\"]", ""})}}},
     {"the inserted empty line needs a slot of its own", {"newtag", "in.pgn"},
-     {{"newtag", kRound}, {"in.pgn", gameOfLines(1999)}},
+     {{"newtag", kRound}, {"in.pgn", gameAndEmptyLine(1999)}},
      say("Array Index Out of Bounds error!") + say("input line number 2000") + say(""), 1,
      {{"out9.pgn", ""}}},
     {"an Event line in newtag is refused", {"newtag", "in.pgn"},

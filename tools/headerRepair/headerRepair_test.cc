@@ -15,7 +15,7 @@ const std::string kClash = clashMessage();
 // The header line ends with a line feed of its own.
 const std::string kHeader = "    Line         Fix Type\n\r\n";
 
-// The fix texts of the rules, in rule order.
+// The fix texts of the repairs, in the order they run.
 constexpr std::string_view kMarker = "remove utf-8 marker";
 constexpr std::string_view kBackslash = "remove backslash(es) at end of string";
 constexpr std::string_view kBracket = "remove space(s) before closing bracket";
@@ -53,7 +53,6 @@ std::string summary(int games, int written, int fixes) {
 }
 
 // A game of `n` lines: its "[Event" line and n - 1 movetext lines.
-std::string gameOfLines(std::size_t n) { return "[Event \"g\"]\r\n" + repeat("e4", n - 1); }
 
 const std::string kCleanGame =
     crlf({"[Event \"a\"]", "[Site \"s\"]", "[White \"Smith, John\"]", "[Black \"Doe, J.\"]",
@@ -67,8 +66,8 @@ const Case kCases[] = {
      0,
      {{"out7.pgn", kCleanGame + kCleanGame}, {"manifest-f", kHeader}}},
 
-    // Rules 1 to 3, on every line.
-    {"rule 1 cuts the utf-8 marker from any line and logs it",
+    // The marker and line-end repairs, on every line.
+    {"the marker repair cuts the utf-8 marker from any line and logs it",
      {"in.pgn"},
      {{"in.pgn",
        "\xEF\xBB\xBF[Event \"a\"]\r\n\xEF\xBB\xBF\r\n\xEF\xBB\r\n\xEF\xBB\xBF  1. e4\r\n"
@@ -77,7 +76,7 @@ const Case kCases[] = {
      0,
      {{"out7.pgn", crlf({"[Event \"a\"]", "", "\xEF\xBB", "  1. e4", " [Event \"b\"]"})},
       {"manifest-f", manifest({{1, kMarker}, {2, kMarker}, {4, kMarker}, {5, kMarker}})}}},
-    {"rule 2 removes every backslash before the closing quote, with one fix line",
+    {"the backslash repair removes every backslash before the closing quote, with one fix line",
      {"in.pgn"},
      {{"in.pgn", crlf({"[Event \"a\\\\\\\"]", "\\\"]", "[Site \"x\\\" ]",
                        "[Event \"The \\\"Blitz\\\"]"})}},
@@ -87,7 +86,7 @@ const Case kCases[] = {
        crlf({"[Event \"a\"]", "\"]", "[Site \"x\\\"]", "[Event \"The \\\"Blitz\"]"})},
       {"manifest-f", manifest({{1, kBackslash}, {2, kBackslash}, {3, kBracket},
                                {4, kBackslash}})}}},
-    {"rule 3 removes blanks before a closing bracket on any line",
+    {"the bracket repair removes blanks before a closing bracket on any line",
      {"in.pgn"},
      {{"in.pgn", crlf({"[Event \"a\"]", "[Site \"x\"   ]", "", "1. e4 {a  ]", "a ]", "x]"})}},
      summary(1, 1, 3),
@@ -95,8 +94,8 @@ const Case kCases[] = {
      {{"out7.pgn", crlf({"[Event \"a\"]", "[Site \"x\"]", "", "1. e4 {a]", "a]", "x]"})},
       {"manifest-f", manifest({{2, kBracket}, {4, kBracket}, {5, kBracket}})}}},
 
-    // Rules 4 to 6, on the tag lines.
-    {"rule 4 takes runs of blanks after the key, but not TABs",
+    // The value repairs, on the tag lines.
+    {"the key repair takes runs of blanks after the key, but not TABs",
      {"in.pgn"},
      {{"in.pgn", crlf({"[Event   \"a\"]", "[Site   \t \"x\"]", "[Round\t\t\"1\"]",
                        "[Annotator  \"b\" ]", "Notes  and more"})}},
@@ -115,7 +114,7 @@ const Case kCases[] = {
      {{"out7.pgn", crlf({"[Event \"a\"]", "[Annotator\x0Bx! \"v\"]", "[Remark\x01\x0B\x1F!x \"w\"]",
                          "[K\x0B \"\"v\"]"})},
       {"manifest-f", manifest({{2, kBefore}, {3, kBefore}, {3, kAround}, {4, kAround}})}}},
-    {"rules 3 to 6 on lines that earlier rules changed, then the rules of their keys",
+    {"the bracket and value repairs on lines that earlier repairs changed, then the repairs of their keys",
      {"in.pgn"},
      {{"in.pgn", crlf({"[Event   \" a \" ]", "[SetUp   \" 0 \" ]", "[White   \"Smith,J \" ]",
                        "[Date\t\"\" ]", "\xEF\xBB\xBF [Site  \" s \"]", "\xEF\xBB\xBF\t[Event  \"b\"]",
@@ -133,7 +132,7 @@ const Case kCases[] = {
                  {3, kAfterComma}, {3, kLast}, {4, kBracket}, {4, kNull}, {5, kMarker},
                  {5, kAround}, {6, kMarker}, {6, kAround}, {7, kBracket}, {7, kBefore},
                  {7, kFirst}, {8, kBracket}, {8, kBefore}, {8, kFen}})}}},
-    {"rule 5 trims the value taken by position and rebuilds the line",
+    {"the value trim trims the value taken by position and rebuilds the line",
      {"in.pgn"},
      {{"in.pgn", crlf({"[Event \" a \"]", "[Site \"  \"]", "[Round (1 \"]",
                        "[Annotator\t\" x\"]", "[Remark \"x\" y\"]"})}},
@@ -143,7 +142,7 @@ const Case kCases[] = {
                          "[Remark \"x\" y\"]"})},
       {"manifest-f",
        manifest({{1, kAround}, {2, kAround}, {2, kNull}, {3, kAround}, {4, kAround}})}}},
-    {"rule 6 gives an empty value the null value of its exact key",
+    {"the null value repair gives an empty value the null value of its exact key",
      {"in.pgn"},
      {{"in.pgn", crlf({"[Event \"\"]", "[Date \"\"]", "[Result \"\"]", "[EventDate \"\"]",
                        "[date \"\"]", "[result\t\"\"]", "[Round  \"\"]"})}},
@@ -153,7 +152,7 @@ const Case kCases[] = {
                          "[EventDate \"?\"]", "[date \"?\"]", "[result \"?\"]", "[Round \"?\"]"})},
       {"manifest-f", manifest({{1, kNull}, {2, kNull}, {3, kNull}, {4, kNull}, {5, kNull},
                                {6, kNull}, {7, kBefore}, {7, kNull}})}}},
-    {"rule 6 leaves a value that ends in an escaped quote",
+    {"the null value repair leaves a value that ends in an escaped quote",
      {"in.pgn"},
      {{"in.pgn", crlf({"[Event \"The \\\"Blitz\\\"\"]", "[Site \"a\"\"]", "[Round \"\\\"\"]",
                        "[Remark \"\"\"]"})}},
@@ -162,7 +161,7 @@ const Case kCases[] = {
      {{"out7.pgn", crlf({"[Event \"The \\\"Blitz\\\"\"]", "[Site \"a\"\"]", "[Round \"\\\"\"]",
                          "[Remark \"\"\"]"})},
       {"manifest-f", kHeader}}},
-    {"rule 2 takes an escaped backslash too, and rule 6 fills the value it empties",
+    {"the backslash repair takes an escaped backslash too, and the null value fills the value it empties",
      {"in.pgn"},
      {{"in.pgn", crlf({"[Event \"\\\\\"]", "[Site\t\"\"]", "[Date\t\" \"]"})}},
      summary(1, 1, 5),
@@ -171,8 +170,8 @@ const Case kCases[] = {
       {"manifest-f",
        manifest({{1, kBackslash}, {1, kNull}, {2, kNull}, {3, kAround}, {3, kNull}})}}},
 
-    // Rules 7 and 8, on the SetUp and FEN lines.
-    {"rule 7 removes every SetUp line and logs only SetUp 0",
+    // The SetUp and FEN repairs.
+    {"the SetUp repair removes every SetUp line and logs only SetUp 0",
      {"in.pgn"},
      {{"in.pgn", crlf({"[Event \"a\"]", "[SetUp \"0\"]", "[SetUp \"1\"]", "[SetUp \"\"]",
                        "[setup \"0\"]", "[SetUp", "[SetUp\"0\"]", "", "*"})}},
@@ -180,7 +179,7 @@ const Case kCases[] = {
      0,
      {{"out7.pgn", crlf({"[Event \"a\"]", "[setup \"0\"]", "[SetUp", "[SetUp\"0\"]", "", "*"})},
       {"manifest-f", manifest({{2, kSetUp}, {4, kNull}})}}},
-    {"rule 8 removes the standard FEN and marks every other with SetUp 1",
+    {"the FEN repair removes the standard FEN and marks every other with SetUp 1",
      {"in.pgn"},
      {{"in.pgn",
        crlf({"[Event \"a\"]", "[SetUp \"1\"]", kStandardFen, "", "1. e4 *", "",
@@ -197,8 +196,8 @@ const Case kCases[] = {
       {"manifest-f",
        manifest({{3, kFen}, {13, kBracket}, {13, kBefore}, {13, kAround}, {13, kFen}})}}},
 
-    // Rules 9 to 13, on the White and Black lines.
-    {"rules 9 and 10 remove a comma or a period at the end of the name",
+    // The name repairs, on the White and Black lines.
+    {"the name repairs remove a comma or a period at the end of the name",
      {"in.pgn"},
      {{"in.pgn", crlf({"[Event \"a\"]", "[White \"Smith,\"]", "[Black \"Smith, J.\"]",
                        "[White \"Smith Jr.\"]", "[Black \"J.\"]", "[White \"Smith.,\"]",
@@ -212,7 +211,7 @@ const Case kCases[] = {
                          "Smith,\"]"})},
       {"manifest-f", manifest({{2, kComma}, {4, kPeriod}, {5, kPeriod}, {6, kComma},
                                {6, kPeriod}, {7, kComma}, {7, kAfterComma}})}}},
-    {"rules 11 to 13 put blanks after commas and periods after initials",
+    {"the name repairs put blanks after commas and periods after initials",
      {"in.pgn"},
      {{"in.pgn", crlf({"[Event \"a\"]", "[White \"Smith,John\"]", "[Black \"a,b,c\"]",
                        "[White \"Smith, J\"]", "[Black \"Smith, J R\"]",
@@ -234,7 +233,7 @@ const Case kCases[] = {
                  {5, kFirst}, {5, kLast}, {6, kFirst}, {6, kFirst}, {6, kLast},
                  {8, kAfterComma}, {8, kFirst}, {8, kLast}, {9, kLast}, {10, kLast},
                  {14, kAfterComma}, {14, kLast}, {15, kComma}})}}},
-    {"one line repaired by many rules gives a fix line for each, in rule order",
+    {"one line repaired by many rules gives a fix line for each, in repair order",
      {"in.pgn"},
      {{"in.pgn", crlf({"[Event \"a\"]", "\xEF\xBB\xBF[White   \" Smith,J. \"  ]",
                        "[Black \" Doe, J \"]"})}},
@@ -282,7 +281,7 @@ const Case kCases[] = {
       {"manifest-f", manifest({{10001, kBefore}})}}},
 
     // Failures.
-    {"a tag line too short for its value ends the run, shown as rules 1 to 4 left it",
+    {"a tag line too short for its value ends the run, shown as the repairs before the value trim left it",
      {"in.pgn"},
      {{"in.pgn", crlf({"[Event \"a\"]", "*", "[Site   \" ]"})}},
      report("String Index Out of Bounds error!", 3, "[Site \"]"),
@@ -309,7 +308,7 @@ const Case kCases[] = {
      summary(1, 1, 1),
      0,
      {{"out7.pgn", gameOfLines(1999)}, {"manifest-f", manifest({{2000, kFen}})}}},
-    {"a line that finds the buffer full gets rules 1 to 3 only",
+    {"a line that finds the buffer full gets the marker and line-end repairs only",
      {"in.pgn"},
      {{"in.pgn", gameOfLines(2000) + "[Site  \"x\" ]\r\n"}},
      report("Array Index Out of Bounds error!", 2001, "[Site  \"x\"]"),

@@ -32,12 +32,16 @@ const std::string kBlackNegative = game(elo("White", "2400"), elo("Black", "-5")
 const std::string kNoBlack = game(elo("White", "2400"), "[Round \"1\"]");
 const std::string kUnrated = game(elo("White", ""), elo("Black", "?"));
 
+constexpr e2e::To kOut = e2e::To::Out;
+constexpr e2e::To kExclude = e2e::To::Exclude;
+
 const Case kCases[] = {
-    {"both players rated above 0 go to outW.pgn",
-     {"in.pgn"},
-     {{"in.pgn", kRated + kBlackZero + kRated + kBlackNegative + kNoBlack}},
-     summary("in.pgn", 5, 2), 0,
-     {{"outW.pgn", kRated + kRated}, {"excludeW.pgn", kBlackZero + kBlackNegative + kNoBlack}}},
+    kFiles.routes("both players rated above 0 go to outW.pgn", {"in.pgn"},
+                  {{kRated, kOut},
+                   {kBlackZero, kExclude},
+                   {kRated, kOut},
+                   {kBlackNegative, kExclude},
+                   {kNoBlack, kExclude}}),
     {"empty values and values beginning with ? are passed over",
      {"in.pgn"},
      {{"in.pgn", kUnrated + game(elo("White", "?x"), elo("Black", "??")) +

@@ -27,25 +27,22 @@ const std::string kPlain = crlf({"[Event \"p\"]", "[Site \"s\"]", "", "1. d4 d5 
 const std::string kStandardGame = game(kStandard);
 const std::string kSetUp = game("[FEN \"8/8/8/8/8/8/8/K6k w - - 0 1\"]");
 
+constexpr e2e::To kOut = e2e::To::Out;
+constexpr e2e::To kExclude = e2e::To::Exclude;
+
 const Case kCases[] = {
-    {"games without a FEN line or with the standard one go to out6.pgn",
-     {"in.pgn"},
-     {{"in.pgn", kPlain + kSetUp + kStandardGame + kSetUp + kPlain}},
-     summary("in.pgn", 5, 3), 0,
-     {{"out6.pgn", kPlain + kStandardGame + kPlain}, {"exclude6.pgn", kSetUp + kSetUp}}},
-    {"any difference from the standard position excludes the game",
-     {"in.pgn"},
-     {{"in.pgn", game("[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 2\"]") +
-                     game("[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -  0 1\"]") +
-                     game("[FEN  \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\"]") +
-                     game(kStandard + " x") + game("[FEN \"\"]")}},
-     summary("in.pgn", 5, 0), 0,
-     {{"out6.pgn", ""},
-      {"exclude6.pgn",
-       game("[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 2\"]") +
-           game("[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -  0 1\"]") +
-           game("[FEN  \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\"]") +
-           game(kStandard + " x") + game("[FEN \"\"]")}}},
+    kFiles.routes("games without a FEN line or with the standard one go to out6.pgn", {"in.pgn"},
+                  {{kPlain, kOut},
+                   {kSetUp, kExclude},
+                   {kStandardGame, kOut},
+                   {kSetUp, kExclude},
+                   {kPlain, kOut}}),
+    kFiles.routes("any difference from the standard position excludes the game", {"in.pgn"},
+                  {{game("[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 2\"]"), kExclude},
+                   {game("[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -  0 1\"]"), kExclude},
+                   {game("[FEN  \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\"]"), kExclude},
+                   {game(kStandard + " x"), kExclude},
+                   {game("[FEN \"\"]"), kExclude}}),
     {"the value is cut by position, so other quote and bracket characters pass",
      {"in.pgn"},
      {{"in.pgn", game("[FEN 'rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1')")}},
