@@ -11,7 +11,7 @@
 // A tool whose games do not depend on each other may have its input read in
 // pieces on several threads (openInPieces()); a tool that must know the
 // number of games before it copies them counts them in a first pass
-// (countGamesFirst()).
+// (countGamesFirst(), then open() with Passes::Several).
 #pragma once
 
 #include <cstdint>
@@ -37,7 +37,6 @@ class CopyFiles {
   // Opens the PGN input; "File not found!" when it cannot be. A tool that
   // reads it more than once opens it with Passes::Several.
   void open(std::string_view path, Passes passes = Passes::One) {
-    path_.assign(path);
     input_.open(path, passes);
   }
 
@@ -48,20 +47,20 @@ class CopyFiles {
   // into the tool's handler, in the order of the file, with
   // `handler.add(const Handler& piece)`; the pieces' outputs go to `out`.
   void openInPieces(std::string_view path) {
-    path_.assign(path);
     cutter_ = std::make_unique<PieceCutter>();
     cutter_->open(path);
   }
 
-  // A first pass over the input, opened with Passes::Several, for a tool
-  // that must know the number of games before it copies them: every line
-  // as it stands in the file (untrimmed, uncounted) that `startsGame` takes
-  // for a game start counts. This count is the one games() and the summary
-  // show. readAll() reads the file again from its start.
+  // A first pass over the input, before it is opened for the copy with
+  // Passes::Several, for a tool that must know the number of games before it
+  // copies them: every line as it stands in the file (untrimmed, uncounted)
+  // that `startsGame` takes for a game start counts. This count is the one
+  // games() and the summary show. The input must be a regular file ("File
+  // not found!" and a notice otherwise).
   template <typename StartsGame>
-  std::int64_t countGamesFirst(StartsGame&& startsGame) {
+  std::int64_t countGamesFirst(std::string_view path, StartsGame&& startsGame) {
     LineReader first;
-    first.open(path_, Passes::Several);
+    first.open(path, Passes::Several);
     std::int64_t games = 0;
     std::string_view line;
     while (first.nextRaw(line))
@@ -119,7 +118,6 @@ class CopyFiles {
 
   GameReader input_;
   std::unique_ptr<PieceCutter> cutter_;
-  std::string path_;
   std::optional<std::int64_t> counted_;
 };
 

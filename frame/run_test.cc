@@ -97,6 +97,28 @@ TEST(GameReader, CopiesGamesExactlyAtEveryBlockSize) {
   std::filesystem::remove(out);
 }
 
+TEST(Summary, LinesOfTextsAndCounts) {
+  EXPECT_EQ(SummaryLine("\nNo count").text(), "\nNo count");
+  EXPECT_EQ(SummaryLine("\nNumber of tags removed is ", -3).text(), "\nNumber of tags removed is -3");
+  EXPECT_EQ(SummaryLine("\nNumber of PlyCount Tags in ", "a.pgn", " is ", 7).text(),
+            "\nNumber of PlyCount Tags in a.pgn is 7");
+}
+
+// An input that is the file of an open output, however it was named, is
+// refused; once the output is closed it may be read.
+TEST(Clash, AnOpenOutputIsNoInput) {
+  const std::string path = testing::tempPath("run_test_", "out.pgn");
+  {
+    Output out(path);
+    LineReader input;
+    EXPECT_THROW(input.open(path), RunEnd);
+    out.close();
+    input.open(path);
+    input.close();
+  }
+  std::filesystem::remove(path);
+}
+
 TEST(Clash, NamesAnOutputByNameOrPath) {
   EXPECT_TRUE(namesAnOutput("OUT5.pgn", {"out5.pgn"}));
   EXPECT_TRUE(namesAnOutput("./out5.PGN", {"out5.pgn"}));

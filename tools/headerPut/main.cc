@@ -94,9 +94,8 @@ int main(int argc, char** argv) {
     // in the file but for a utf-8 marker at their very start, and the
     // values.
     frame::CopyFiles files("out1.pgn");
-    files.open(run.arg(0), frame::Passes::Several);
     const std::int64_t numGames = files.countGamesFirst(
-        [](std::string_view line) { return startsWithEvent(frame::cutMarker(line)); });
+        run.arg(0), [](std::string_view line) { return startsWithEvent(frame::cutMarker(line)); });
     const std::int64_t numTagValues = countLines(run.arg(2));
     if (numGames != numTagValues) {
       frame::say("\nWarning: # games is not equal to # tag values");
@@ -106,6 +105,7 @@ int main(int argc, char** argv) {
 
     // The values are read from the side file as the copy uses them; the
     // line counter stays 0 until the copy reads its first line.
+    files.open(run.arg(0), frame::Passes::Several);
     frame::LineReader values;
     values.open(run.arg(2), frame::Passes::Several);
     if (numTagValues > kValueSlots) frame::fail(frame::Failure::ArrayIndexOutOfBounds);
