@@ -45,6 +45,8 @@ inline std::string clashMessage() {
 
 // Where a selecting tool sends a game.
 enum class To { Out, Exclude };
+inline constexpr To kOut = To::Out;
+inline constexpr To kExclude = To::Exclude;
 struct Routed {
   std::string game;
   To to;
@@ -60,7 +62,7 @@ struct Selection {
   // summary counts them, with the tool's own console lines.
   //
   //   kFiles.routes("sends set-up games to the exclude file", {"in.pgn"},
-  //                 {{kPlain, e2e::To::Out}, {kSetUp, e2e::To::Exclude}}),
+  //                 {{kPlain, e2e::kOut}, {kSetUp, e2e::kExclude}}),
   Case routes(std::string name, std::vector<std::string> args, std::vector<Routed> games,
               std::string_view ownLines = {}) const {
     std::string input;

@@ -1,28 +1,24 @@
 #include "e2e.h"
 #include "e2e_copy.h"
 #include "e2e_texts.h"
+#include "frame_cases.h"
 
 using namespace std::string_literals;
 using e2e::Case;
+using e2e::frameCases::kGame;
+using e2e::frameCases::kGameOut;
+using e2e::frameCases::summary;
 using e2e::crlf;
 using e2e::repeat;
 using e2e::say;
 
 namespace {
 
-std::string summary(const std::string& input, int games, int written, int removed) {
-  return e2e::copySummary(input, games, "out5.pgn", written,
-                          say("\nNumber of Elo tags removed is " + std::to_string(removed)));
-}
 
 const std::string kBanner = e2e::banner("ratingDrop.exe 1.21", "ratingDrop filename.pgn", {},
                                         "out5.pgn");
 const std::string kClash = e2e::clashMessage();
 
-const std::string kGame = crlf({"[Event \"a\"]", "[White \"W\"]", "[WhiteElo \"2400\"]",
-                                "[BlackElo \"2300\"]", "[Result \"1-0\"]", "", "1. e4 1-0", ""});
-const std::string kGameOut =
-    crlf({"[Event \"a\"]", "[White \"W\"]", "[Result \"1-0\"]", "", "1. e4 1-0", ""});
 
 using e2e::gameOfLines;
 

@@ -32,8 +32,8 @@ const std::string kBlackNegative = game(elo("White", "2400"), elo("Black", "-5")
 const std::string kNoBlack = game(elo("White", "2400"), "[Round \"1\"]");
 const std::string kUnrated = game(elo("White", ""), elo("Black", "?"));
 
-constexpr e2e::To kOut = e2e::To::Out;
-constexpr e2e::To kExclude = e2e::To::Exclude;
+using e2e::kExclude;
+using e2e::kOut;
 
 const Case kCases[] = {
     kFiles.routes("both players rated above 0 go to outW.pgn", {"in.pgn"},

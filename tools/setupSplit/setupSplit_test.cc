@@ -27,8 +27,8 @@ const std::string kPlain = crlf({"[Event \"p\"]", "[Site \"s\"]", "", "1. d4 d5 
 const std::string kStandardGame = game(kStandard);
 const std::string kSetUp = game("[FEN \"8/8/8/8/8/8/8/K6k w - - 0 1\"]");
 
-constexpr e2e::To kOut = e2e::To::Out;
-constexpr e2e::To kExclude = e2e::To::Exclude;
+using e2e::kExclude;
+using e2e::kOut;
 
 const Case kCases[] = {
     kFiles.routes("games without a FEN line or with the standard one go to out6.pgn", {"in.pgn"},
