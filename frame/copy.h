@@ -36,9 +36,7 @@ class CopyFiles {
 
   // Opens the PGN input; "File not found!" when it cannot be. A tool that
   // reads it more than once opens it with Passes::Several.
-  void open(std::string_view path, Passes passes = Passes::One) {
-    input_.open(path, passes);
-  }
+  void open(std::string_view path, Passes passes = Passes::One) { input_.open(path, passes); }
 
   // Opens the PGN input to be read in pieces on several threads (see
   // pieces.h), for a handler whose games do not depend on the games before
@@ -107,7 +105,7 @@ class CopyFiles {
 
   template <typename Handler>
   [[gnu::noinline]] void readInPieces(Handler& handler) {
-    if constexpr (requires(Handler& total, const Handler& piece) { total.add(piece); }) {
+    if constexpr (requires(Handler & total, const Handler& piece) { total.add(piece); }) {
       using Job = PieceJob<Handler>;
       counted_ = readGamesInPieces<Job>(*cutter_, handler, [&](Job& job) {
         out.writeFrom(job.out);

@@ -65,7 +65,7 @@ struct Piece {
 };
 
 struct PieceSizes {
-  std::size_t block = std::size_t{1} << 20;  // the bytes read at a time, and a piece's least
+  std::size_t block = std::size_t{1} << 20;   // the bytes read at a time, and a piece's least
   std::size_t limit = std::size_t{32} << 20;  // the most a piece may grow to for a cut
 };
 

@@ -32,9 +32,9 @@ inline constexpr std::string_view kClashMessage =
     "\nInput filename conflicts with an output filename.";
 
 struct Banner {
-  std::string_view name;     // the tool's name, as "ratingDrop"
-  std::string_view version;  // as "1.21"
-  bool exe;                  // whether the version line shows ".exe"
+  std::string_view name;                // the tool's name, as "ratingDrop"
+  std::string_view version;             // as "1.21"
+  bool exe;                             // whether the version line shows ".exe"
   std::vector<std::string_view> lines;  // "\nsyntax: ...", "\nexample: ...", "\noutput: ..."
 };
 
@@ -77,8 +77,7 @@ class Run {
                  std::string_view message = kClashMessage) const;
   // The same test for a side file, by its fixed name: creating the outputs
   // would empty a side file that is one of them (a link, a hard link).
-  void sideFileClashTest(std::string_view sideFile,
-                         std::initializer_list<std::string_view> outputs,
+  void sideFileClashTest(std::string_view sideFile, std::initializer_list<std::string_view> outputs,
                          std::string_view message = kClashMessage) const;
 
  private:
@@ -200,9 +199,8 @@ void GameReader::readAll(Handler& handler) {
       lines_.pushInput(line);
     else
       lines_.push(line);
-    const std::string_view first = input_.holds(line.data())
-                                       ? firstTokenWithin(line, input_.dataEnd())
-                                       : firstToken(line);
+    const std::string_view first =
+        input_.holds(line.data()) ? firstTokenWithin(line, input_.dataEnd()) : firstToken(line);
     if (!first.empty() && first[0] == '[' && handler.startsGame(line, first)) {
       if (started || !continued_) handler.endGame(lines_, lines_.size() - 1, !started);
       // The next piece's first line: its game is that piece's.
@@ -233,8 +231,8 @@ void sayFinished(std::string_view outputs);
 class SummaryLine {
  public:
   template <typename Text>
-    requires std::is_convertible_v<const Text&, std::string_view>
-  SummaryLine(const Text& text) : text_(std::string_view(text)) {}  // NOLINT: implicit
+  requires std::is_convertible_v<const Text&, std::string_view> SummaryLine(const Text& text)
+      : text_(std::string_view(text)) {}  // NOLINT: implicit
   SummaryLine(std::string_view text, std::int64_t count);
   SummaryLine(std::string_view before, std::string_view name, std::string_view after,
               std::int64_t count);

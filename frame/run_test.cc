@@ -37,7 +37,8 @@ TEST(GameReader, GamesSurviveEveryBlockSize) {
   {
     std::ofstream out(path, std::ios::binary);
     out << "pre\r\n\r\n[Event \"1\"]\r\n[Site \"s\"]\r\ndrop\r\n\r\n1. e4 1-0\r"
-           "[Event \"2\"]\n  x  \n" << std::string(300, 'y') << "\r\n[Event \"3\"]";
+           "[Event \"2\"]\n  x  \n"
+        << std::string(300, 'y') << "\r\n[Event \"3\"]";
   }
   const std::vector<std::vector<std::string>> expected{
       {"pre", ""},
@@ -73,7 +74,9 @@ TEST(GameReader, CopiesGamesExactlyAtEveryBlockSize) {
   {
     std::ofstream file(in, std::ios::binary);
     file << "pre\r\n[Event \"1\"]\r\n[Site \"s\"] \r\n\r\n1. e4\r\n\r\n"
-            "[Event \"2\"]\n\xEF\xBB\xBFx\r\n\r\r\ny\r\n" << std::string(100, 'z') << "\r\n"
+            "[Event \"2\"]\n\xEF\xBB\xBFx\r\n\r\r\ny\r\n"
+         << std::string(100, 'z')
+         << "\r\n"
             "[Event \"3\"]\r\nlast";
   }
   const std::string expected =
@@ -99,7 +102,8 @@ TEST(GameReader, CopiesGamesExactlyAtEveryBlockSize) {
 
 TEST(Summary, LinesOfTextsAndCounts) {
   EXPECT_EQ(SummaryLine("\nNo count").text(), "\nNo count");
-  EXPECT_EQ(SummaryLine("\nNumber of tags removed is ", -3).text(), "\nNumber of tags removed is -3");
+  EXPECT_EQ(SummaryLine("\nNumber of tags removed is ", -3).text(),
+            "\nNumber of tags removed is -3");
   EXPECT_EQ(SummaryLine("\nNumber of PlyCount Tags in ", "a.pgn", " is ", 7).text(),
             "\nNumber of PlyCount Tags in a.pgn is 7");
 }

@@ -17,8 +17,8 @@ namespace frame::testing {
 inline std::string tempPath(std::string_view prefix, std::string_view what) {
   const ::testing::UnitTest& test = *::testing::UnitTest::GetInstance();
   return (std::filesystem::temp_directory_path() /
-          (std::string(prefix) + std::to_string(getpid()) + "_" +
-           test.current_test_info()->name() + "_" + std::string(what)))
+          (std::string(prefix) + std::to_string(getpid()) + "_" + test.current_test_info()->name() +
+           "_" + std::string(what)))
       .string();
 }
 

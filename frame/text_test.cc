@@ -11,9 +11,14 @@ namespace frame {
 namespace {
 
 TEST(Trim, RemovesEveryByteUpToBlankAtBothEnds) {
-  EXPECT_EQ(trim("\0\x01\t \x1F" "abc \x20\r\n"sv), "abc");
+  EXPECT_EQ(trim("\0\x01\t \x1F"
+                 "abc \x20\r\n"sv),
+            "abc");
   EXPECT_EQ(trim(" a b "), "a b");
-  EXPECT_EQ(trim("\x7F" "a\xA0"), "\x7F" "a\xA0");
+  EXPECT_EQ(trim("\x7F"
+                 "a\xA0"),
+            "\x7F"
+            "a\xA0");
   EXPECT_EQ(trim(" \t\r "), "");
   EXPECT_EQ(trim(""), "");
 }

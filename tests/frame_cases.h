@@ -16,9 +16,9 @@ inline std::string summary(const std::string& input, int games, int written, int
 }
 
 // A game with both Elo tags, and the game without them.
-inline const std::string kGame = crlf({"[Event \"a\"]", "[White \"W\"]", "[WhiteElo \"2400\"]",
-                                       "[BlackElo \"2300\"]", "[Result \"1-0\"]", "", "1. e4 1-0",
-                                       ""});
+inline const std::string kGame =
+    crlf({"[Event \"a\"]", "[White \"W\"]", "[WhiteElo \"2400\"]", "[BlackElo \"2300\"]",
+          "[Result \"1-0\"]", "", "1. e4 1-0", ""});
 inline const std::string kGameOut =
     crlf({"[Event \"a\"]", "[White \"W\"]", "[Result \"1-0\"]", "", "1. e4 1-0", ""});
 

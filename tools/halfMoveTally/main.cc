@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/copy.h"
 #include "frame/failure.h"
 #include "frame/fields.h"
 #include "frame/output.h"
-#include "frame/copy.h"
 #include "frame/run.h"
 #include "frame/scanner.h"
 #include "frame/tags.h"
@@ -18,9 +18,11 @@
 
 namespace {
 
-const frame::Banner kBanner{"halfMoveTally", "1.18", true,
-                            {"\nsyntax: halfMoveTally filename.pgn",
-                             "\noutput: outX.pgn, outPlies"}};
+const frame::Banner kBanner{
+    "halfMoveTally",
+    "1.18",
+    true,
+    {"\nsyntax: halfMoveTally filename.pgn", "\noutput: outX.pgn, outPlies"}};
 
 constexpr std::int64_t kPlyCounts = 3000;  // the tally's rows: 0 to 2999 plies
 constexpr std::int64_t kSidePlies = 1500;  // the most plies of one side
@@ -37,8 +39,8 @@ bool hasEnPassantEnding(std::string_view token) {
 bool endsEnPassantMark(std::string_view line, std::size_t at) {
   const std::size_t size = line.size();
   if (at + 1 < size && line[at + 1] == '.')
-    return at >= 2 && (at + 2 == size || line[at + 2] == ' ') &&
-           (at == 2 || line[at - 3] == ' ') && line.substr(at - 2, 4) == "e.p.";
+    return at >= 2 && (at + 2 == size || line[at + 2] == ' ') && (at == 2 || line[at - 3] == ' ') &&
+           line.substr(at - 2, 4) == "e.p.";
   if (at + 1 < size && line[at + 1] != ' ') return false;
   const std::size_t begin = line.rfind(' ', at) + 1;  // 0 when there is none
   const std::string_view token = line.substr(begin, at + 1 - begin);
@@ -173,19 +175,15 @@ class HalfMoveTally final : public frame::GameHandler {
     }
     // A first token that is no tag key is scanned like the others.
     if (first.front() != '[' && !hasPlyTag_) return countMoves(line, 0);
-    const std::string_view rest = line.substr(
-        static_cast<std::size_t>(first.data() + first.size() - line.data()));
+    const std::string_view rest =
+        line.substr(static_cast<std::size_t>(first.data() + first.size() - line.data()));
     scanner_.enter(first);
     // startsGame() has looked at every first token that begins with "[".
     switch (first.front() == '[' ? key_ : Key::Other) {
-      case Key::Event:
-        return startGame();
-      case Key::Fen:
-        return setUp(rest);
-      case Key::PlyCount:
-        return plyCountLine(line);
-      case Key::Other:
-        break;
+      case Key::Event: return startGame();
+      case Key::Fen: return setUp(rest);
+      case Key::PlyCount: return plyCountLine(line);
+      case Key::Other: break;
     }
 
     const frame::Scanned scanned = scanner_.classify(first, true);
@@ -292,8 +290,8 @@ class HalfMoveTally final : public frame::GameHandler {
   // A PlyCount line counts in the tally when it is read, the preamble's too.
   void plyCountLine(std::string_view line) {
     hasPlyTag_ = true;
-    const std::int32_t value = selection::integerOrFail(
-        frame::trim(frame::innerValue(frame::valueToken(line))));
+    const std::int32_t value =
+        selection::integerOrFail(frame::trim(frame::innerValue(frame::valueToken(line))));
     if (value < 0 || value >= kPlyCounts) frame::fail(frame::Failure::ArrayIndexOutOfBounds);
     tally(value);
   }

@@ -12,8 +12,8 @@
 
 namespace {
 
-const frame::Banner kBanner{"headerArrange", "1.45", true,
-                            {"\nsyntax: headerArrange filename.pgn", "\noutput: out3.pgn"}};
+const frame::Banner kBanner{
+    "headerArrange", "1.45", true, {"\nsyntax: headerArrange filename.pgn", "\noutput: out3.pgn"}};
 
 // The places of the held lines, in the order they are written: the named
 // tags, the other tags in input order, PlyCount.
@@ -118,8 +118,8 @@ class HeaderArrange final : public frame::CopyHandler {
 
   frame::TagSection section_;
   std::size_t extraCount_ = 0;
-  std::size_t held_ = 0;       // in order: the held lines, in the first slots
-  std::size_t nextPlace_ = 0;  // in order: the place after the last line held
+  std::size_t held_ = 0;                       // in order: the held lines, in the first slots
+  std::size_t nextPlace_ = 0;                  // in order: the place after the last line held
   std::array<std::uint8_t, kPlaces> place_{};  // in order: each held slot's place
   bool copied_ = false;                        // the held lines are copies
   std::array<std::string, kPlaces> copy_;      // copied: each place's line, or empty

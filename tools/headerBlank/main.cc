@@ -11,7 +11,9 @@
 
 namespace {
 
-const frame::Banner kBanner{"headerBlank", "1.12", true,
+const frame::Banner kBanner{"headerBlank",
+                            "1.12",
+                            true,
                             {"\nsyntax: headerBlank filename.pgn tag_name", "\noutput: outH.pgn"}};
 
 // The value that stands for an unknown value of the tag.
@@ -120,6 +122,7 @@ int main(int argc, char** argv) {
     HeaderBlank tool(files.out, run.arg(1));
     files.readAll(tool);
     // No count of the games written.
-    files.saySummary(run.arg(0), std::nullopt, {{"\nNumber of changes to default is ", tool.changes}});
+    files.saySummary(run.arg(0), std::nullopt,
+                     {{"\nNumber of changes to default is ", tool.changes}});
   });
 }

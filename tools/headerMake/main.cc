@@ -12,11 +12,13 @@
 
 namespace {
 
-const frame::Banner kBanner{"headerMake", "1.10", true,
-                            {"\nsyntax: headerMake newtag filename.pgn",
-                             "        headerArrange out9.pgn",
-                             "\nexample: headerMake newtag alpha.pgn",
-                             "         headerArrange out9.pgn", "\noutput: out9.pgn, out3.pgn"}};
+const frame::Banner kBanner{
+    "headerMake",
+    "1.10",
+    true,
+    {"\nsyntax: headerMake newtag filename.pgn", "        headerArrange out9.pgn",
+     "\nexample: headerMake newtag alpha.pgn", "         headerArrange out9.pgn",
+     "\noutput: out9.pgn, out3.pgn"}};
 
 constexpr std::string_view kNewtagError = "\nError within \"newtag\".";
 

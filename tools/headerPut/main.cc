@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "frame/failure.h"
 #include "frame/copy.h"
+#include "frame/failure.h"
 #include "frame/output.h"
 #include "frame/reader.h"
 #include "frame/run.h"
@@ -30,7 +30,8 @@ bool startsWithEvent(std::string_view line) {
   while (at < end && frame::isSeparator(static_cast<unsigned char>(*at))) ++at;
   const auto left = static_cast<std::size_t>(end - at);
   return left >= kEvent.size() && std::string_view(at, kEvent.size()) == kEvent &&
-         (left == kEvent.size() || frame::isSeparator(static_cast<unsigned char>(at[kEvent.size()])));
+         (left == kEvent.size() ||
+          frame::isSeparator(static_cast<unsigned char>(at[kEvent.size()])));
 }
 
 // The first pass over the side file: every line, blank ones included.
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
     HeaderPut tool(files.out, run.arg(1), values, numTagValues);
     files.readAll(tool);
     values.close();
-    files.saySummary(run.arg(0), tool.written(), {{"\nNumber of tags inserted is ", tool.tagsInserted}});
+    files.saySummary(run.arg(0), tool.written(),
+                     {{"\nNumber of tags inserted is ", tool.tagsInserted}});
   });
 }

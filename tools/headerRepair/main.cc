@@ -13,9 +13,11 @@
 
 namespace {
 
-const frame::Banner kBanner{"headerRepair", "1.31", true,
-                            {"\nsyntax: headerRepair filename.pgn",
-                             "\noutput: out7.pgn, manifest-f"}};
+const frame::Banner kBanner{
+    "headerRepair",
+    "1.31",
+    true,
+    {"\nsyntax: headerRepair filename.pgn", "\noutput: out7.pgn, manifest-f"}};
 
 constexpr std::string_view kManifestHeader = "    Line         Fix Type\n";
 constexpr std::string_view kSetUpZero = "[SetUp \"0\"]";
@@ -114,8 +116,7 @@ class HeaderRepair final : public frame::GameHandler {
   // repairs, the name repairs on the White and Black lines, once the
   // line is stored (the last slot of the buffer).
   void onLine(frame::GameBuffer& lines, std::string_view line, std::string_view first) override {
-    if (!frame::isTagKey(first) || first.data() + first.size() == line.data() + line.size())
-      return;
+    if (!frame::isTagKey(first) || first.data() + first.size() == line.data() + line.size()) return;
     // The key is looked at first: the repairs may reuse the text it lies in.
     enum class Kind { Other, SetUp, Fen, Name } kind = Kind::Other;
     if (first.size() == 6) {

@@ -10,11 +10,13 @@
 
 namespace {
 
-const frame::Banner kBanner{"lengthBand", "1.57", true,
-                            {"\nsyntax: lengthBand filename.pgn minimum_ply [maximum_ply]",
-                             "\nexample: lengthBand alpha.pgn 41",
-                             "\nexample: lengthBand alpha.pgn 41 120",
-                             "\noutput: outY.pgn, excludeY.pgn"}};
+const frame::Banner kBanner{
+    "lengthBand",
+    "1.57",
+    true,
+    {"\nsyntax: lengthBand filename.pgn minimum_ply [maximum_ply]",
+     "\nexample: lengthBand alpha.pgn 41", "\nexample: lengthBand alpha.pgn 41 120",
+     "\noutput: outY.pgn, excludeY.pgn"}};
 
 class LengthBand final : public selection::SelectHandler {
  public:
@@ -33,7 +35,7 @@ class LengthBand final : public selection::SelectHandler {
 
   std::int32_t minPlies = 0;
   std::int32_t maxPlies = 0;
-  bool band = false;  // a maximum was given
+  bool band = false;              // a maximum was given
   std::int64_t plyCountTags = 0;  // the PlyCount lines read
 };
 

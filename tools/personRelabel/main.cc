@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "frame/copy.h"
 #include "frame/fields.h"
 #include "frame/keytable.h"
-#include "frame/copy.h"
 #include "frame/output.h"
 #include "frame/pairfile.h"
 #include "frame/run.h"

@@ -13,7 +13,9 @@
 namespace {
 
 const frame::Banner kBanner{
-    "ratingBand", "1.27", true,
+    "ratingBand",
+    "1.27",
+    true,
     {"\nsyntax: ratingBand filename.pgn min_Elo1 [max_Elo1] [min_Elo2 max_Elo2]",
      "\nexample: ratingBand alpha.pgn 2000", "\nexample: ratingBand alpha.pgn 2000 2400",
      "\nexample: ratingBand alpha.pgn 2000 2400 2300 2600", "\noutput: outM.pgn, excludeM.pgn"}};

@@ -4,8 +4,8 @@
 
 namespace {
 
-const frame::Banner kBanner{"ratingDrop", "1.21", true,
-                            {"\nsyntax: ratingDrop filename.pgn", "\noutput: out5.pgn"}};
+const frame::Banner kBanner{
+    "ratingDrop", "1.21", true, {"\nsyntax: ratingDrop filename.pgn", "\noutput: out5.pgn"}};
 
 class RatingDrop final : public frame::CopyHandler {
  public:

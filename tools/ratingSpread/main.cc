@@ -10,10 +10,12 @@
 
 namespace {
 
-const frame::Banner kBanner{"ratingSpread", "1.27", true,
-                            {"\nsyntax: ratingSpread filename.pgn elo_distance",
-                             "\nexample: ratingSpread alpha.pgn 80",
-                             "\noutput: outF.pgn, excludeF.pgn"}};
+const frame::Banner kBanner{
+    "ratingSpread",
+    "1.27",
+    true,
+    {"\nsyntax: ratingSpread filename.pgn elo_distance", "\nexample: ratingSpread alpha.pgn 80",
+     "\noutput: outF.pgn, excludeF.pgn"}};
 
 // Each Elo line replaces its side's last value. Once both sides have shown
 // a value above 0 since the last judgement, the pair of last values is
@@ -74,9 +76,9 @@ int main(int argc, char** argv) {
     files.open(run.arg(0));
     RatingSpread tool(files.out, files.exclude, maxDistance);
     files.readAll(tool);
-    files.saySummary(
-        run.arg(0), tool.keepCount(),
-        {{"\nNumber of games in ", run.arg(0), " with BOTH White & Black Elo is ", tool.bothNumber}},
-        {{"\nMaximum Elo distance in outF.pgn is ", maxDistance}});
+    files.saySummary(run.arg(0), tool.keepCount(),
+                     {{"\nNumber of games in ", run.arg(0), " with BOTH White & Black Elo is ",
+                       tool.bothNumber}},
+                     {{"\nMaximum Elo distance in outF.pgn is ", maxDistance}});
   });
 }

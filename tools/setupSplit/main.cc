@@ -7,9 +7,11 @@
 
 namespace {
 
-const frame::Banner kBanner{"setupSplit", "1.10", true,
-                            {"\nsyntax: setupSplit filename.pgn",
-                             "\noutput: out6.pgn, exclude6.pgn"}};
+const frame::Banner kBanner{
+    "setupSplit",
+    "1.10",
+    true,
+    {"\nsyntax: setupSplit filename.pgn", "\noutput: out6.pgn, exclude6.pgn"}};
 
 // A game is bound for out6.pgn from its "[Event" line on, until one of its
 // "[FEN" lines holds a position other than the standard one; the preamble
@@ -30,7 +32,6 @@ int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {1});
     run.clashTest(0, {"out6.pgn", "exclude6.pgn"});
-
 
     selection::SelectionFiles files("out6.pgn", "exclude6.pgn");
     files.open(run.arg(0));

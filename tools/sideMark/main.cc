@@ -9,8 +9,8 @@
 
 namespace {
 
-const frame::Banner kBanner{"sideMark", "1.15", true,
-                            {"\nsyntax: sideMark filename.pgn", "\noutput: outK.pgn"}};
+const frame::Banner kBanner{
+    "sideMark", "1.15", true, {"\nsyntax: sideMark filename.pgn", "\noutput: outK.pgn"}};
 
 class SideMark final : public frame::CopyHandler {
  public:
