@@ -70,9 +70,9 @@ class CopyFiles {
 
   // Reads the whole input through the handler, the last game included,
   // then closes the output and the input.
-  template <typename Handler>
   // Out of line: the loop over the lines, with the handler's hooks inlined
   // into it, is a function of its own, whatever the tool's main holds.
+  template <typename Handler>
   [[gnu::noinline]] void readAll(Handler& handler) {
     if (cutter_ != nullptr)
       readInPieces(handler);
@@ -104,7 +104,7 @@ class CopyFiles {
   void close();
 
   template <typename Handler>
-  [[gnu::noinline]] void readInPieces(Handler& handler) {
+  void readInPieces(Handler& handler) {
     if constexpr (requires(Handler & total, const Handler& piece) { total.add(piece); }) {
       using Job = PieceJob<Handler>;
       counted_ = readGamesInPieces<Job>(*cutter_, handler, [&](Job& job) {

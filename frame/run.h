@@ -230,9 +230,11 @@ void sayFinished(std::string_view outputs);
 //   "\nA line without a count"
 class SummaryLine {
  public:
-  template <typename Text>
-  requires std::is_convertible_v<const Text&, std::string_view> SummaryLine(const Text& text)
-      : text_(std::string_view(text)) {}  // NOLINT: implicit
+  // A line without a count: each form converts implicitly, so that a list
+  // of lines may hold plain texts.
+  SummaryLine(std::string_view text) : text_(text) {}    // NOLINT
+  SummaryLine(const char* text) : text_(text) {}         // NOLINT
+  SummaryLine(const std::string& text) : text_(text) {}  // NOLINT
   SummaryLine(std::string_view text, std::int64_t count);
   SummaryLine(std::string_view before, std::string_view name, std::string_view after,
               std::int64_t count);

@@ -91,9 +91,9 @@ int main(int argc, char** argv) {
     run.sideFileWord(2, "tagdata", frame::Run::WordCase::Any);
     run.sideFileClashTest(run.arg(2), {"out1.pgn"});
 
-    // Both files are read twice: first to count the games, as they stand
-    // in the file but for a utf-8 marker at their very start, and the
-    // values.
+    // Both files are read twice. The first passes count the games (the
+    // lines as they stand in the file, but for a utf-8 marker at their very
+    // start, whose first token is "[Event") and the values.
     frame::CopyFiles files("out1.pgn");
     const std::int64_t numGames = files.countGamesFirst(
         run.arg(0), [](std::string_view line) { return startsWithEvent(frame::cutMarker(line)); });
