@@ -2,6 +2,8 @@
 #include "e2e_texts.h"
 
 using e2e::crlf;
+using e2e::kExclude;
+using e2e::kOut;
 
 namespace {
 
@@ -29,6 +31,7 @@ const std::string k120 = game("[PlyCount \"120\"]");
 const std::string k121 = game("[PlyCount \"121\"]");
 const std::string kNoPlyCount = crlf({"[Event \"n\"]", "[Site \"s\"]", "", "1. d4 1-0", ""});
 const std::string kBands = k40 + k41 + k120 + k121 + kNoPlyCount;
+const std::string kFourPlyCounts = e2e::say("\nNumber of PlyCount Tags in in.pgn is 4");
 
 // A run that stops at the PlyCount line of its only game.
 e2e::Case stopsAt(std::string name, std::string_view message, std::string_view plyCountLine) {
@@ -41,18 +44,14 @@ e2e::Case stopsAt(std::string name, std::string_view message, std::string_view p
 }
 
 const e2e::Case kCases[] = {
-    {"a minimum keeps the games at or above it",
-     {"in.pgn", "41"},
-     {{"in.pgn", kBands}},
-     summary("in.pgn", 5, 4, 3),
-     0,
-     {{"outY.pgn", k41 + k120 + k121}, {"excludeY.pgn", k40 + kNoPlyCount}}},
-    {"a band keeps the games within it, both bounds included",
-     {"in.pgn", "41", "120"},
-     {{"in.pgn", kBands}},
-     summary("in.pgn", 5, 4, 2),
-     0,
-     {{"outY.pgn", k41 + k120}, {"excludeY.pgn", k40 + k121 + kNoPlyCount}}},
+    kFiles.routes(
+        "a minimum keeps the games at or above it", {"in.pgn", "41"},
+        {{k40, kExclude}, {k41, kOut}, {k120, kOut}, {k121, kOut}, {kNoPlyCount, kExclude}},
+        kFourPlyCounts),
+    kFiles.routes(
+        "a band keeps the games within it, both bounds included", {"in.pgn", "41", "120"},
+        {{k40, kExclude}, {k41, kOut}, {k120, kOut}, {k121, kExclude}, {kNoPlyCount, kExclude}},
+        kFourPlyCounts),
     {"a band whose minimum exceeds its maximum keeps nothing",
      {"in.pgn", "120", "41"},
      {{"in.pgn", kBands}},
