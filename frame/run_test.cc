@@ -123,6 +123,19 @@ TEST(Clash, AnOpenOutputIsNoInput) {
   std::filesystem::remove(path);
 }
 
+// A side file is tested as an input is: a hard link to an output is the
+// output.
+TEST(Clash, AHardLinkIsTheOutput) {
+  const std::string output = testing::tempPath("run_test_", "out.pgn");
+  const std::string link = testing::tempPath("run_test_", "tagdata");
+  testing::writeFile(output, "x");
+  std::filesystem::create_hard_link(output, link);
+  EXPECT_TRUE(namesAnOutput(link, {"elsewhere.pgn", output}));
+  EXPECT_FALSE(namesAnOutput(link, {"elsewhere.pgn"}));
+  std::filesystem::remove(link);
+  std::filesystem::remove(output);
+}
+
 TEST(Clash, NamesAnOutputByNameOrPath) {
   EXPECT_TRUE(namesAnOutput("OUT5.pgn", {"out5.pgn"}));
   EXPECT_TRUE(namesAnOutput("./out5.PGN", {"out5.pgn"}));
