@@ -2,6 +2,8 @@
 #include "e2e_texts.h"
 
 using e2e::crlf;
+using e2e::kExclude;
+using e2e::kOut;
 
 namespace {
 
@@ -24,27 +26,23 @@ std::string game(int white, int black) {
 }
 
 const e2e::Case kCases[] = {
-    {"a minimum alone: both players from it up to 5000",
-     {"in.pgn", "2000"},
-     {{"in.pgn", game(2000, 5000) + game(1999, 2500) + game(2500, 5001) + game(3000, 2100)}},
-     kFiles.summary("in.pgn", 4, 2),
-     0,
-     {{"outM.pgn", game(2000, 5000) + game(3000, 2100)},
-      {"excludeM.pgn", game(1999, 2500) + game(2500, 5001)}}},
-    {"one range, both bounds included",
-     {"in.pgn", "2000", "2400"},
-     {{"in.pgn", game(2000, 2400) + game(2401, 2000) + game(2400, 1999)}},
-     kFiles.summary("in.pgn", 3, 1),
-     0,
-     {{"outM.pgn", game(2000, 2400)}, {"excludeM.pgn", game(2401, 2000) + game(2400, 1999)}}},
-    {"two ranges: one player in each, in either colour",
-     {"in.pgn", "2000", "2400", "2300", "2600"},
-     {{"in.pgn", game(2100, 2500) + game(2500, 2100) + game(2350, 2350) + game(2100, 2200) +
-                     game(2500, 2550) + game(2000, 2600) + game(1999, 2500)}},
-     kFiles.summary("in.pgn", 7, 4),
-     0,
-     {{"outM.pgn", game(2100, 2500) + game(2500, 2100) + game(2350, 2350) + game(2000, 2600)},
-      {"excludeM.pgn", game(2100, 2200) + game(2500, 2550) + game(1999, 2500)}}},
+    kFiles.routes("a minimum alone: both players from it up to 5000", {"in.pgn", "2000"},
+                  {{game(2000, 5000), kOut},
+                   {game(1999, 2500), kExclude},
+                   {game(2500, 5001), kExclude},
+                   {game(3000, 2100), kOut}}),
+    kFiles.routes(
+        "one range, both bounds included", {"in.pgn", "2000", "2400"},
+        {{game(2000, 2400), kOut}, {game(2401, 2000), kExclude}, {game(2400, 1999), kExclude}}),
+    kFiles.routes("two ranges: one player in each, in either colour",
+                  {"in.pgn", "2000", "2400", "2300", "2600"},
+                  {{game(2100, 2500), kOut},
+                   {game(2500, 2100), kOut},
+                   {game(2350, 2350), kOut},
+                   {game(2100, 2200), kExclude},
+                   {game(2500, 2550), kExclude},
+                   {game(2000, 2600), kOut},
+                   {game(1999, 2500), kExclude}}),
     {"a minimum above its maximum leaves the range empty",
      {"in.pgn", "2400", "2000"},
      {{"in.pgn", game(2200, 2200)}},
