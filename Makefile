@@ -1,14 +1,17 @@
 # Wraps CMake. `make` builds, `make test` builds and runs every test,
 # `make demo` runs the suite on the sample under examples/.
 # SANITIZE=1 builds and tests with AddressSanitizer and UBSan in build-sanitize/.
+# Warnings are errors here (WERROR=OFF turns that off); a plain CMake build
+# leaves them warnings.
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
+WERROR ?= ON
 ifeq ($(SANITIZE),1)
 BUILD ?= build-sanitize
-CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON
+CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON -DWERROR=$(WERROR)
 else
 BUILD ?= build
-CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=Release
+CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=Release -DWERROR=$(WERROR)
 endif
 
 .PHONY: all build test demo install clean

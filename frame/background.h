@@ -49,8 +49,8 @@ class BackgroundIo {
 
   struct Job {
     std::FILE* file;
-    char* readInto;     // a read, or
-    const char* data;   // a write
+    char* readInto;    // a read, or
+    const char* data;  // a write
     std::size_t size;
     Pending* pending;
   };

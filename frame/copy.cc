@@ -5,20 +5,16 @@ namespace frame {
 void CopyFiles::close() {
   out.close();
   input_.close();
+  if (cutter_ != nullptr) cutter_->close();
 }
 
-void CopyFiles::saySummary(std::string_view inputName, std::int64_t written) const {
+void CopyFiles::saySummary(std::string_view inputName, std::optional<std::int64_t> written,
+                           std::initializer_list<SummaryLine> ownLines,
+                           std::string_view finished) const {
   sayGamesIn(inputName, games());
-  sayGamesIn(out.name(), written);
-  sayFinished(out.name());
-}
-
-void CopyFiles::saySummary(std::string_view inputName, std::int64_t written,
-                           std::string_view ownText, std::int64_t ownCount) const {
-  sayGamesIn(inputName, games());
-  sayGamesIn(out.name(), written);
-  sayCount(ownText, ownCount);
-  sayFinished(out.name());
+  if (written) sayGamesIn(out.name(), *written);
+  for (const SummaryLine& line : ownLines) line.say();
+  sayFinished(finished.empty() ? std::string_view(out.name()) : finished);
 }
 
 }  // namespace frame

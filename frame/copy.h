@@ -1,17 +1,30 @@
 // The files of a tool that copies its PGN input to one output through its
 // handler, as ratingDrop does: the output, created first, and the input.
+// This is the one way a one-output tool is wired:
 //
 //   frame::CopyFiles files("outJ.pgn");
 //   files.open(run.arg(0));
 //   HeaderDrop tool(files.out, run.arg(1));
 //   files.readAll(tool);
-//   files.saySummary(run.arg(0), tool.written(), "\nNumber of tags removed is ", tool.removed);
+//   files.saySummary(run.arg(0), tool.written(), {{"\nNumber of tags removed is ", tool.removed}});
+//
+// A tool whose games do not depend on each other may have its input read in
+// pieces on several threads (openInPieces()); a tool that must know the
+// number of games before it copies them counts them in a first pass
+// (countGamesFirst(), then open() with Passes::Several).
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "output.h"
+#include "pieces.h"
+#include "reader.h"
 #include "run.h"
 
 namespace frame {
@@ -21,47 +34,91 @@ class CopyFiles {
   // Creates the output, empty; "File not found!" when it cannot be.
   explicit CopyFiles(std::string_view outName) : out(outName) {}
 
-  // Opens the PGN input; "File not found!" when it cannot be.
-  void open(std::string_view path, frame::Passes passes = frame::Passes::One) {
-    input_.open(path, passes);
+  // Opens the PGN input; "File not found!" when it cannot be. A tool that
+  // reads it more than once opens it with Passes::Several.
+  void open(std::string_view path, Passes passes = Passes::One) { input_.open(path, passes); }
+
+  // Opens the PGN input to be read in pieces on several threads (see
+  // pieces.h), for a handler whose games do not depend on the games before
+  // them. readAll() then reads each piece with a handler of the tool's own
+  // type made from an output in memory, `Handler(Output&)`, and merges it
+  // into the tool's handler, in the order of the file, with
+  // `handler.add(const Handler& piece)`; the pieces' outputs go to `out`.
+  void openInPieces(std::string_view path) {
+    cutter_ = std::make_unique<PieceCutter>();
+    cutter_->open(path);
+  }
+
+  // A first pass over the input, before it is opened for the copy with
+  // Passes::Several, for a tool that must know the number of games before it
+  // copies them: every line as it stands in the file (untrimmed, uncounted)
+  // that `startsGame` takes for a game start counts. This count is the one
+  // games() and the summary show. The input must be a regular file ("File
+  // not found!" and a notice otherwise).
+  template <typename StartsGame>
+  std::int64_t countGamesFirst(std::string_view path, StartsGame&& startsGame) {
+    LineReader first;
+    first.open(path, Passes::Several);
+    std::int64_t games = 0;
+    std::string_view line;
+    while (first.nextRaw(line))
+      if (startsGame(line)) ++games;
+    first.close();
+    counted_ = games;
+    return games;
   }
 
   // Reads the whole input through the handler, the last game included,
   // then closes the output and the input.
+  // Out of line: the loop over the lines, with the handler's hooks inlined
+  // into it, is a function of its own, whatever the tool's main holds.
   template <typename Handler>
-  void readAll(Handler& handler) {
-    input_.readAll(handler);
+  [[gnu::noinline]] void readAll(Handler& handler) {
+    if (cutter_ != nullptr)
+      readInPieces(handler);
+    else
+      input_.readAll(handler);
     close();
   }
 
-  // The "[Event" lines read.
-  std::int64_t games() const { return input_.games(); }
+  // The games of the input: the "[Event" lines read, or the count of the
+  // first pass.
+  std::int64_t games() const { return counted_ ? *counted_ : input_.games(); }
 
   // The summary: the games in the input (named as typed), the games
-  // written to the output, the tool's own count line if it has one, and
-  // the finished line.
-  void saySummary(std::string_view inputName, std::int64_t written) const;
+  // written to the output (no line when there is no count), the tool's own
+  // lines and the finished line, which names the output or `finished` (a
+  // tool with further outputs: "out7.pgn, manifest-f").
+  void saySummary(std::string_view inputName, std::optional<std::int64_t> written,
+                  std::initializer_list<SummaryLine> ownLines = {},
+                  std::string_view finished = {}) const;
+  // The same with one count line of the tool's own: ownText + ownCount.
   void saySummary(std::string_view inputName, std::int64_t written, std::string_view ownText,
-                  std::int64_t ownCount) const;
+                  std::int64_t ownCount) const {
+    saySummary(inputName, written, {SummaryLine(ownText, ownCount)});
+  }
 
   Output out;
 
  private:
   void close();
 
-  GameReader input_;
-};
+  template <typename Handler>
+  void readInPieces(Handler& handler) {
+    if constexpr (requires(Handler & total, const Handler& piece) { total.add(piece); }) {
+      using Job = PieceJob<Handler>;
+      counted_ = readGamesInPieces<Job>(*cutter_, handler, [&](Job& job) {
+        out.writeFrom(job.out);
+        handler.add(job.tool);
+      });
+    } else {
+      throw std::logic_error("a handler read in pieces needs add()");
+    }
+  }
 
-// The rest of the run of a tool whose handler takes nothing but the
-// output: creates it, opens the input, copies it, closes the files and
-// prints the summary.
-template <typename Tool>
-void copyGames(std::string_view inputName, std::string_view outName) {
-  CopyFiles files(outName);
-  files.open(inputName);
-  Tool tool(files.out);
-  files.readAll(tool);
-  files.saySummary(inputName, tool.written());
-}
+  GameReader input_;
+  std::unique_ptr<PieceCutter> cutter_;
+  std::optional<std::int64_t> counted_;
+};
 
 }  // namespace frame

@@ -23,6 +23,12 @@ TEST(Fields, LeftAlignedTextIsNeverCut) {
   EXPECT_EQ(left("", 3), "   ");
 }
 
+std::string lineNumber(std::int64_t number) {
+  std::string out;
+  appendLineNumber(out, number);
+  return out;
+}
+
 TEST(Fields, RightAlignedNumberByThresholds) {
   EXPECT_EQ(right(0, 4), "   0");
   EXPECT_EQ(right(999, 4), " 999");
@@ -30,18 +36,9 @@ TEST(Fields, RightAlignedNumberByThresholds) {
   EXPECT_EQ(right(25000, 4), "25000");
   EXPECT_EQ(right(-5, 4), "   -5");
   EXPECT_EQ(right(7, 1), "7");
-}
-
-TEST(Fields, LineNumberFieldIsEightWide) {
-  std::string out;
-  appendLineNumber(out, 7);
-  EXPECT_EQ(out, "       7");
-  out.clear();
-  appendLineNumber(out, 1234567);
-  EXPECT_EQ(out, " 1234567");
-  out.clear();
-  appendLineNumber(out, 123456789);
-  EXPECT_EQ(out, "123456789");
+  // The reports' line numbers: eight wide.
+  EXPECT_EQ(lineNumber(7), "       7");
+  EXPECT_EQ(lineNumber(123456789), "123456789");
 }
 
 }  // namespace

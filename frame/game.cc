@@ -29,6 +29,11 @@ void GameBuffer::replaceLast(std::string_view text) {
   current().line = back();
 }
 
+void GameBuffer::endOfInput() {
+  current().line = {};
+  if (count_ == kSlots) fail(Failure::ArrayIndexOutOfBounds);
+}
+
 void GameBuffer::insert(std::size_t i, std::string_view text) {
   if (count_ == kSlots) fail(Failure::ArrayIndexOutOfBounds);
   const Slot slot = store(text);

@@ -72,6 +72,10 @@ class GameBuffer {
   // Puts a line into slot i, moving the later lines up; the slot limit
   // holds as for push.
   void insert(std::size_t i, std::string_view text);
+  // For a tool that counts the end of the input as one more line: from here
+  // on there is no current line (a report shows an empty one), and a full
+  // buffer fails as push() does. Nothing is stored.
+  void endOfInput();
   // Takes slot i out, moving the later lines down.
   void erase(std::size_t i);
   void swap(std::size_t i, std::size_t j) { std::swap(slots_[i], slots_[j]); }

@@ -1,8 +1,12 @@
 #include "output.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "failure.h"
@@ -15,12 +19,49 @@ namespace {
   throw SystemFailure("cannot write " + name + ": " + std::strerror(error));
 }
 
+// The device and inode of every file the outputs hold open, once for each.
+using FileId = std::pair<dev_t, ino_t>;
+std::mutex outputFilesMutex;
+std::vector<FileId> outputFiles;
+
+bool fileIdOf(int fd, FileId& id) {
+  struct stat status {};
+  if (fstat(fd, &status) != 0) return false;
+  id = {status.st_dev, status.st_ino};
+  return true;
+}
+
+// Notes or forgets the file of an output.
+bool noteOutputFile(std::FILE* file) {
+  FileId id;
+  if (!fileIdOf(fileno(file), id)) return false;
+  const std::lock_guard<std::mutex> lock(outputFilesMutex);
+  outputFiles.push_back(id);
+  return true;
+}
+
+void forgetOutputFile(std::FILE* file) {
+  FileId id;
+  if (!fileIdOf(fileno(file), id)) return;
+  const std::lock_guard<std::mutex> lock(outputFilesMutex);
+  const auto at = std::find(outputFiles.begin(), outputFiles.end(), id);
+  if (at != outputFiles.end()) outputFiles.erase(at);
+}
+
 }  // namespace
+
+bool isOutputFile(int fd) {
+  FileId id;
+  if (!fileIdOf(fd, id)) return false;
+  const std::lock_guard<std::mutex> lock(outputFilesMutex);
+  return std::find(outputFiles.begin(), outputFiles.end(), id) != outputFiles.end();
+}
 
 Output::Output(std::string_view name) : name_(name), buffer_(new char[kBufferSize]) {
   if (name_.find('\0') == std::string::npos) file_ = std::fopen(name_.c_str(), "wb");
   if (file_ == nullptr) fail(Failure::FileNotFound);
   std::setvbuf(file_, nullptr, _IONBF, 0);
+  noted_ = noteOutputFile(file_);
 }
 
 // The buffers of outputs in memory, kept for the next ones: a piece of a
@@ -70,6 +111,7 @@ Output::~Output() {
   if (file_ == nullptr) return;
   if (io_ != nullptr) io_->wait(pending_);
   if (used_ > 0 && pending_.error == 0) std::fwrite(buffer_.get(), 1, used_, file_);
+  if (noted_) forgetOutputFile(file_);
   std::fclose(file_);
 }
 
@@ -155,6 +197,8 @@ void Output::close() {
   settle();
   std::FILE* file = file_;
   file_ = nullptr;
+  if (noted_) forgetOutputFile(file);
+  noted_ = false;
   if (std::fclose(file) != 0) writeFailed(name_, errno);
 }
 

@@ -79,7 +79,14 @@ class Output {
   bool inMemory_ = false;
   BackgroundIo* io_ = nullptr;
   BackgroundIo::Pending pending_;
+  bool noted_ = false;  // the file is among the outputs' files
 };
+
+// Whether an open file is one that an output of this run has created and
+// not yet closed: the same device and inode. An input reached by a path the
+// name tests cannot see through (a descriptor path such as /dev/fd/3) may
+// turn out to be one.
+bool isOutputFile(int fd);
 
 // One console line: the text, then CR LF.
 void say(std::string_view text);

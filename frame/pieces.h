@@ -5,20 +5,19 @@
 // end there): every such line starts a game, whatever comes before it. A
 // piece holds whole games and, behind them, the next piece's first line,
 // so that its last game ends exactly as it would in one pass (a full game
-// buffer fails at that line). Each piece is read by a reader and a part of
-// the tool's own on a worker thread; the parts are then merged, in the
+// buffer fails at that line). Each piece is read by a reader and a job of
+// the tool's own on a worker thread; the jobs are then merged, in the
 // order of the file, on the calling thread:
 //
-//   struct Part {
-//     frame::Output out{frame::Output::InMemory{}};
-//     MyHandler tool{out};
-//     MyHandler& handler() { return tool; }
-//   };
 //   MyHandler tool(out);
-//   const std::int64_t games = frame::readGamesInPieces<Part>(path, tool, [&](Part& part) {
-//     out.writeFrom(part.out);
-//     tool.add(part.tool);
+//   using Job = frame::PieceJob<MyHandler>;
+//   const std::int64_t games = frame::readGamesInPieces<Job>(path, tool, [&](Job& job) {
+//     out.writeFrom(job.out);
+//     tool.add(job.tool);
 //   });
+//
+// A one-output tool does not call this itself: CopyFiles::openInPieces()
+// wires it so.
 //
 // A stretch of the file that grows beyond a limit without a cut (a huge
 // game, or game starts that are no cuts) would have to be held whole: the
@@ -50,6 +49,7 @@
 #include <vector>
 
 #include "failure.h"
+#include "output.h"
 #include "run.h"
 
 namespace frame {
@@ -65,7 +65,7 @@ struct Piece {
 };
 
 struct PieceSizes {
-  std::size_t block = std::size_t{1} << 20;  // the bytes read at a time, and a piece's least
+  std::size_t block = std::size_t{1} << 20;   // the bytes read at a time, and a piece's least
   std::size_t limit = std::size_t{32} << 20;  // the most a piece may grow to for a cut
 };
 
@@ -149,11 +149,20 @@ class PieceWorkers {
   std::vector<std::thread> threads_;
 };
 
+// The job of one piece for a handler that writes to one output: the
+// output, in memory, and a handler of the tool's own type made from it.
+template <class Handler>
+struct PieceJob {
+  Output out{Output::InMemory{}};
+  Handler tool{out};
+  Handler& handler() { return tool; }
+};
+
 // What reading one piece gave.
-template <class Part>
+template <class Job>
 struct PieceResult {
   Piece piece;
-  std::unique_ptr<Part> part;
+  std::unique_ptr<Job> job;
   std::optional<ToolFailure> failure;
   std::exception_ptr error;
   std::int64_t lines = 0;  // the piece's own, without the next one's first line
@@ -161,16 +170,16 @@ struct PieceResult {
   bool done = false;
 };
 
-// Reads one piece with a new part.
-template <class Part>
-void readPiece(PieceResult<Part>& result) {
+// Reads one piece with a new job.
+template <class Job>
+void readPiece(PieceResult<Job>& result) {
   try {
-    result.part = std::make_unique<Part>();
+    result.job = std::make_unique<Job>();
     GameReader reader(1);
     Piece& piece = result.piece;
     reader.openBytes(std::move(piece.bytes), piece.size, piece.boundary, piece.continued);
     try {
-      reader.readAll(result.part->handler());
+      reader.readAll(result.job->handler());
     } catch (const ToolFailure& failure) {
       result.failure = failure;
     }
@@ -182,16 +191,13 @@ void readPiece(PieceResult<Part>& result) {
   }
 }
 
-// Reads the games of a file in pieces with a Part each, merging the parts
-// in order, and the rest after an unended piece with `rest`; the number of
-// lines that started a game.
-template <class Part, class Rest, class Merge>
-std::int64_t readGamesInPieces(std::string_view path, Rest& rest, Merge&& merge,
-                               PieceSizes sizes = {},
+// Reads the games of a file opened by the cutter in pieces with a Job
+// each, merging the jobs in order, and the rest after an unended piece with
+// `rest`; the number of lines that started a game. The cutter is closed.
+template <class Job, class Rest, class Merge>
+std::int64_t readGamesInPieces(PieceCutter& cutter, Rest& rest, Merge&& merge,
                                std::size_t workerCount = PieceWorkers::defaultCount()) {
-  PieceCutter cutter(sizes);
-  cutter.open(path);
-  std::deque<PieceResult<Part>> inFlight;
+  std::deque<PieceResult<Job>> inFlight;
   std::vector<Piece> spare;
   // Declared after the results: the workers are stopped before those go.
   PieceWorkers workers(workerCount);
@@ -200,9 +206,9 @@ std::int64_t readGamesInPieces(std::string_view path, Rest& rest, Merge&& merge,
   std::int64_t lineOffset = 0;
   std::int64_t games = 0;
   const auto settleOldest = [&] {
-    PieceResult<Part>& result = inFlight.front();
+    PieceResult<Job>& result = inFlight.front();
     workers.wait(result.done);
-    if (result.part != nullptr && result.error == nullptr) merge(*result.part);
+    if (result.job != nullptr && result.error == nullptr) merge(*result.job);
     if (result.failure) {
       ToolFailure failure = std::move(*result.failure);
       failure.lineNumber += lineOffset;
@@ -243,7 +249,7 @@ std::int64_t readGamesInPieces(std::string_view path, Rest& rest, Merge&& merge,
       reader.close();
       return games + reader.games();
     }
-    PieceResult<Part>& result = inFlight.emplace_back();
+    PieceResult<Job>& result = inFlight.emplace_back();
     result.piece = std::move(piece);
     workers.submit([&result, &workers] {
       readPiece(result);
@@ -254,6 +260,17 @@ std::int64_t readGamesInPieces(std::string_view path, Rest& rest, Merge&& merge,
   while (!inFlight.empty()) settleOldest();
   cutter.close();
   return games;
+}
+
+// The same for a file of the given path, cut into pieces of the given
+// sizes.
+template <class Job, class Rest, class Merge>
+std::int64_t readGamesInPieces(std::string_view path, Rest& rest, Merge&& merge,
+                               PieceSizes sizes = {},
+                               std::size_t workerCount = PieceWorkers::defaultCount()) {
+  PieceCutter cutter(sizes);
+  cutter.open(path);
+  return readGamesInPieces<Job>(cutter, rest, std::forward<Merge>(merge), workerCount);
 }
 
 }  // namespace frame

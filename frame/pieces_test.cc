@@ -38,7 +38,7 @@ class Recorder final : public GameHandler {
   Output& out_;
 };
 
-struct Part {
+struct Job {
   Output out{Output::InMemory{}};
   Recorder recorder{out};
   Recorder& handler() { return recorder; }
@@ -53,14 +53,15 @@ struct Outcome {
 
 bool operator==(const Outcome& a, const Outcome& b) {
   return a.out == b.out && a.games == b.games && a.failure.has_value() == b.failure.has_value() &&
-         (!a.failure || (a.failure->kind == b.failure->kind &&
-                         a.failure->lineNumber == b.failure->lineNumber &&
-                         a.failure->line == b.failure->line));
+         (!a.failure ||
+          (a.failure->kind == b.failure->kind && a.failure->lineNumber == b.failure->lineNumber &&
+           a.failure->line == b.failure->line));
 }
 
 void PrintTo(const Outcome& o, std::ostream* os) {
   *os << "games " << o.games << ", out \"" << o.out << "\"";
-  if (o.failure) *os << ", failure at line " << o.failure->lineNumber << " \"" << o.failure->line << "\"";
+  if (o.failure)
+    *os << ", failure at line " << o.failure->lineNumber << " \"" << o.failure->line << "\"";
 }
 
 class PiecesTest : public ::testing::Test {
@@ -99,8 +100,8 @@ class PiecesTest : public ::testing::Test {
       Output out(path);
       Recorder rest(out);
       try {
-        outcome.games = readGamesInPieces<Part>(
-            input_, rest, [&](Part& part) { out.writeFrom(part.out); }, sizes, workers);
+        outcome.games = readGamesInPieces<Job>(
+            input_, rest, [&](Job& job) { out.writeFrom(job.out); }, sizes, workers);
       } catch (const ToolFailure& failure) {
         outcome.failure = failure;
       }
@@ -144,7 +145,8 @@ TEST_F(PiecesTest, GamesPreambleAndLineEnds) {
 }
 
 TEST_F(PiecesTest, FailuresKeepTheirLineNumbersAndWhatWasWritten) {
-  expectSameInPieces("[Event \"a\"]\n1. e4\n[Event \"b\"]\n2. d4\nFAIL here\n[Event \"c\"]\nFAIL\n");
+  expectSameInPieces(
+      "[Event \"a\"]\n1. e4\n[Event \"b\"]\n2. d4\nFAIL here\n[Event \"c\"]\nFAIL\n");
   expectSameInPieces("FAIL before any game\n[Event \"a\"]\n");
 }
 

@@ -7,6 +7,9 @@
 #include <system_error>
 #include <utility>
 
+#include "output.h"
+#include "run.h"
+
 namespace frame {
 
 namespace {
@@ -119,12 +122,17 @@ std::FILE* openInput(const std::string& path, Passes passes) {
   // wait at the second open.
   if (passes == Passes::Several && std::filesystem::exists(status) &&
       !std::filesystem::is_regular_file(status)) {
-    std::fprintf(stderr, "%s: must be a regular file: it is read more than once\n",
-                 path.c_str());
+    notice(path + ": must be a regular file: it is read more than once");
     fail(Failure::FileNotFound);
   }
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) fail(Failure::FileNotFound);
+  // A path that no name test sees through (/dev/fd/3, /proc/self/fd/3) may
+  // have turned out to be an output the run has just created.
+  if (isOutputFile(fileno(file))) {
+    std::fclose(file);
+    refuse(clashReport());
+  }
   std::setvbuf(file, nullptr, _IONBF, 0);
   return file;
 }

@@ -1,4 +1,5 @@
 #include "frame/reader.h"
+#include "frame/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,7 @@ namespace {
 
 class ReaderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    path_ = std::filesystem::temp_directory_path() /
-            ("reader_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  }
+  void SetUp() override { path_ = testing::tempPath("reader_test_", "in"); }
   void TearDown() override { std::filesystem::remove(path_); }
 
   void write(const std::string& bytes) {
@@ -180,8 +177,8 @@ TEST(FirstTokenWithin, AgreesWithTheBytewiseScan) {
   // buffer's end as the readable limit.
   std::string buffer;
   std::uint32_t seed = 12345;
-  const char alphabet[] = {' ', '\t', '\f', '\v', '\0', '\x01', '\x1F', '\x20', '\x21',
-                           '[', 'E', 'e', '\xA0', '\xFF', '.', '1'};
+  const char alphabet[] = {' ',    '\t', '\f', '\v', '\0',   '\x01', '\x1F', '\x20',
+                           '\x21', '[',  'E',  'e',  '\xA0', '\xFF', '.',    '1'};
   for (int i = 0; i < 4000; ++i) {
     seed = seed * 1103515245 + 12345;
     buffer.push_back(alphabet[(seed >> 16) % sizeof alphabet]);

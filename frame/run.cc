@@ -51,6 +51,18 @@ void Run::sideFileWord(std::size_t i, std::string_view word, WordCase wordCase) 
   refuse(message);
 }
 
+namespace {
+
+// The clash report of the run, for the inputs opened after the outputs.
+std::string& rememberedClashReport() {
+  static std::string report(kClashMessage);
+  return report;
+}
+
+}  // namespace
+
+std::string_view clashReport() { return rememberedClashReport(); }
+
 bool namesAnOutput(std::string_view input, std::initializer_list<std::string_view> outputs) {
   for (std::string_view output : outputs)
     if (equalsAnyCase(input, output)) return true;
@@ -75,33 +87,42 @@ bool namesAnOutput(std::string_view input, std::initializer_list<std::string_vie
 
 void Run::clashTest(std::size_t i, std::initializer_list<std::string_view> outputs,
                     std::string_view message) const {
+  rememberedClashReport().assign(message);
   if (namesAnOutput(args_[i], outputs)) refuse(message);
 }
 
 void Run::sideFileClashTest(std::string_view sideFile,
                             std::initializer_list<std::string_view> outputs,
                             std::string_view message) const {
+  rememberedClashReport().assign(message);
   if (namesAnOutput(sideFile, outputs)) refuse(message);
 }
 
 namespace {
 
-std::string_view programName(int argc, char** argv) {
-  std::string_view name = argc > 0 ? argv[0] : "tool";
-  const std::size_t slash = name.rfind('/');
-  return slash == std::string_view::npos ? name : name.substr(slash + 1);
+std::string_view& programName() {
+  static std::string_view name = "tool";
+  return name;
 }
 
-void notice(int argc, char** argv, const char* what) {
-  flushConsole();
-  const std::string_view name = programName(argc, argv);
-  std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(name.size()), name.data(), what);
+void setProgramName(int argc, char** argv) {
+  std::string_view name = argc > 0 ? argv[0] : "tool";
+  const std::size_t slash = name.rfind('/');
+  programName() = slash == std::string_view::npos ? name : name.substr(slash + 1);
 }
 
 }  // namespace
 
+void notice(std::string_view text) {
+  flushConsole();
+  const std::string_view name = programName();
+  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(name.size()), name.data(),
+               static_cast<int>(text.size()), text.data());
+}
+
 int runTool(int argc, char** argv, const std::function<void(Run&)>& body) {
   int status = 0;
+  setProgramName(argc, argv);
   try {
     Run run(argc, argv);
     body(run);
@@ -117,10 +138,10 @@ int runTool(int argc, char** argv, const std::function<void(Run&)>& body) {
   } catch (const RunEnd& end) {
     status = end.status;
   } catch (const SystemFailure& failure) {
-    notice(argc, argv, failure.what());
+    notice(failure.what());
     status = 1;
   } catch (const std::bad_alloc&) {
-    notice(argc, argv, "out of memory");
+    notice("out of memory");
     status = 1;
   }
   flushConsole();
@@ -147,6 +168,20 @@ void sayFinished(std::string_view outputs) {
   text.append(outputs);
   say(text);
 }
+
+SummaryLine::SummaryLine(std::string_view text, std::int64_t count) : text_(text) {
+  appendDecimal(text_, count);
+}
+
+SummaryLine::SummaryLine(std::string_view before, std::string_view name, std::string_view after,
+                         std::int64_t count)
+    : text_(before) {
+  text_.append(name);
+  text_.append(after);
+  appendDecimal(text_, count);
+}
+
+void SummaryLine::say() const { frame::say(text_); }
 
 void CopyHandler::endGame(GameBuffer& lines, std::size_t n, bool preamble) {
   if (preamble) return;

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "failure.h"
 #include "game.h"
 #include "reader.h"
 
@@ -31,9 +32,9 @@ inline constexpr std::string_view kClashMessage =
     "\nInput filename conflicts with an output filename.";
 
 struct Banner {
-  std::string_view name;     // the tool's name, as "ratingDrop"
-  std::string_view version;  // as "1.21"
-  bool exe;                  // whether the version line shows ".exe"
+  std::string_view name;                // the tool's name, as "ratingDrop"
+  std::string_view version;             // as "1.21"
+  bool exe;                             // whether the version line shows ".exe"
   std::vector<std::string_view> lines;  // "\nsyntax: ...", "\nexample: ...", "\noutput: ..."
 };
 
@@ -46,6 +47,10 @@ struct RunEnd {
 
 // Prints a refusal and ends the run with status 1.
 [[noreturn]] void refuse(std::string_view message);
+
+// A notice on standard error, after what the console holds so far:
+// the tool's name, ": " and the text.
+void notice(std::string_view text);
 
 class Run {
  public:
@@ -65,18 +70,23 @@ class Run {
   // Refuses argument `i` when it names one of the outputs: the same name in
   // any letter case, a path whose folder is the current one and whose name
   // is an output's in any letter case, or the very file of an existing
-  // output (a link or another path to it).
+  // output (a link or another path to it). The message is remembered: an
+  // input opened later that turns out to be a file the run's outputs have
+  // created (a descriptor path such as /dev/fd/3) is refused with it too.
   void clashTest(std::size_t i, std::initializer_list<std::string_view> outputs,
                  std::string_view message = kClashMessage) const;
   // The same test for a side file, by its fixed name: creating the outputs
   // would empty a side file that is one of them (a link, a hard link).
-  void sideFileClashTest(std::string_view sideFile,
-                         std::initializer_list<std::string_view> outputs,
+  void sideFileClashTest(std::string_view sideFile, std::initializer_list<std::string_view> outputs,
                          std::string_view message = kClashMessage) const;
 
  private:
   std::vector<std::string_view> args_;
 };
+
+// The message a clash is refused with: the one given to the last clash
+// test, or kClashMessage.
+std::string_view clashReport();
 
 // Whether `input` names one of `outputs` as clashTest() decides.
 bool namesAnOutput(std::string_view input, std::initializer_list<std::string_view> outputs);
@@ -118,8 +128,17 @@ class GameHandler {
 
   // The tool's own work on each stored line (the last slot of the buffer),
   // after the game start; `first` is its first token, empty for a blank line.
+  // A tool that gives the line a new text does so with lines.replaceLast().
   virtual void onLine(GameBuffer& /*lines*/, std::string_view /*line*/,
                       std::string_view /*first*/) {}
+
+ protected:
+  // The number of the line last read, as a report shows it.
+  static std::int64_t lineNumber() { return current().lineNumber; }
+  // The line being read has been edited into `text` before it is stored
+  // (in rewrite() or onRead()): a report raised from here on shows it. The
+  // text must stay valid until the next line is read.
+  static void showInReports(std::string_view text) { current().line = text; }
 };
 
 // Reads one pass over a PGN file with the game buffer.
@@ -180,9 +199,8 @@ void GameReader::readAll(Handler& handler) {
       lines_.pushInput(line);
     else
       lines_.push(line);
-    const std::string_view first = input_.holds(line.data())
-                                       ? firstTokenWithin(line, input_.dataEnd())
-                                       : firstToken(line);
+    const std::string_view first =
+        input_.holds(line.data()) ? firstTokenWithin(line, input_.dataEnd()) : firstToken(line);
     if (!first.empty() && first[0] == '[' && handler.startsGame(line, first)) {
       if (started || !continued_) handler.endGame(lines_, lines_.size() - 1, !started);
       // The next piece's first line: its game is that piece's.
@@ -203,6 +221,30 @@ void sayGamesIn(std::string_view name, std::int64_t count);
 void sayCount(std::string_view text, std::int64_t count);
 // "\nfinished: be sure to rename/copy " + outputs
 void sayFinished(std::string_view outputs);
+
+// A line of a tool's own in the summary that CopyFiles and SelectionFiles
+// print: its texts one after another, then its count if it has one.
+//
+//   {"\nNumber of Elo tags removed is ", tool.tagsRemoved}
+//   {"\nNumber of PlyCount Tags in ", run.arg(0), " is ", tool.plyCountTags}
+//   "\nA line without a count"
+class SummaryLine {
+ public:
+  // A line without a count: each form converts implicitly, so that a list
+  // of lines may hold plain texts.
+  SummaryLine(std::string_view text) : text_(text) {}    // NOLINT
+  SummaryLine(const char* text) : text_(text) {}         // NOLINT
+  SummaryLine(const std::string& text) : text_(text) {}  // NOLINT
+  SummaryLine(std::string_view text, std::int64_t count);
+  SummaryLine(std::string_view before, std::string_view name, std::string_view after,
+              std::int64_t count);
+
+  const std::string& text() const { return text_; }
+  void say() const;
+
+ private:
+  std::string text_;
+};
 
 // The frame's copying tool: every game after the preamble is written whole
 // to one output; the preamble is dropped.

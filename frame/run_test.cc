@@ -1,6 +1,7 @@
 #include "frame/run.h"
 
 #include "frame/output.h"
+#include "frame/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,12 @@ class Recorder : public GameHandler {
 };
 
 TEST(GameReader, GamesSurviveEveryBlockSize) {
-  const auto path = std::filesystem::temp_directory_path() / "run_test_games.pgn";
+  const std::filesystem::path path = testing::tempPath("run_test_", "games.pgn");
   {
     std::ofstream out(path, std::ios::binary);
     out << "pre\r\n\r\n[Event \"1\"]\r\n[Site \"s\"]\r\ndrop\r\n\r\n1. e4 1-0\r"
-           "[Event \"2\"]\n  x  \n" << std::string(300, 'y') << "\r\n[Event \"3\"]";
+           "[Event \"2\"]\n  x  \n"
+        << std::string(300, 'y') << "\r\n[Event \"3\"]";
   }
   const std::vector<std::vector<std::string>> expected{
       {"pre", ""},
@@ -67,13 +69,14 @@ std::string readBytes(const std::filesystem::path& path) {
 // Lines copied in runs straight from the input must come out exactly as
 // lines written one by one would.
 TEST(GameReader, CopiesGamesExactlyAtEveryBlockSize) {
-  const auto dir = std::filesystem::temp_directory_path();
-  const auto in = dir / "run_test_copy_in.pgn";
-  const auto out = dir / "run_test_copy_out.pgn";
+  const std::filesystem::path in = testing::tempPath("run_test_", "in.pgn");
+  const std::filesystem::path out = testing::tempPath("run_test_", "out.pgn");
   {
     std::ofstream file(in, std::ios::binary);
     file << "pre\r\n[Event \"1\"]\r\n[Site \"s\"] \r\n\r\n1. e4\r\n\r\n"
-            "[Event \"2\"]\n\xEF\xBB\xBFx\r\n\r\r\ny\r\n" << std::string(100, 'z') << "\r\n"
+            "[Event \"2\"]\n\xEF\xBB\xBFx\r\n\r\r\ny\r\n"
+         << std::string(100, 'z')
+         << "\r\n"
             "[Event \"3\"]\r\nlast";
   }
   const std::string expected =
@@ -95,6 +98,42 @@ TEST(GameReader, CopiesGamesExactlyAtEveryBlockSize) {
   }
   std::filesystem::remove(in);
   std::filesystem::remove(out);
+}
+
+TEST(Summary, LinesOfTextsAndCounts) {
+  EXPECT_EQ(SummaryLine("\nNo count").text(), "\nNo count");
+  EXPECT_EQ(SummaryLine("\nNumber of tags removed is ", -3).text(),
+            "\nNumber of tags removed is -3");
+  EXPECT_EQ(SummaryLine("\nNumber of PlyCount Tags in ", "a.pgn", " is ", 7).text(),
+            "\nNumber of PlyCount Tags in a.pgn is 7");
+}
+
+// An input that is the file of an open output, however it was named, is
+// refused; once the output is closed it may be read.
+TEST(Clash, AnOpenOutputIsNoInput) {
+  const std::string path = testing::tempPath("run_test_", "out.pgn");
+  {
+    Output out(path);
+    LineReader input;
+    EXPECT_THROW(input.open(path), RunEnd);
+    out.close();
+    input.open(path);
+    input.close();
+  }
+  std::filesystem::remove(path);
+}
+
+// A side file is tested as an input is: a hard link to an output is the
+// output.
+TEST(Clash, AHardLinkIsTheOutput) {
+  const std::string output = testing::tempPath("run_test_", "out.pgn");
+  const std::string link = testing::tempPath("run_test_", "tagdata");
+  testing::writeFile(output, "x");
+  std::filesystem::create_hard_link(output, link);
+  EXPECT_TRUE(namesAnOutput(link, {"elsewhere.pgn", output}));
+  EXPECT_FALSE(namesAnOutput(link, {"elsewhere.pgn"}));
+  std::filesystem::remove(link);
+  std::filesystem::remove(output);
 }
 
 TEST(Clash, NamesAnOutputByNameOrPath) {

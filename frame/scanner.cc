@@ -10,9 +10,9 @@ namespace frame {
 
 namespace {
 
-constexpr std::string_view kAnnotations[] = {
-    "+/-", "-/+", "+/=", "=/+", "+-", "-+", "+=", "=+", "!!",
-    "??",  "!?",  "?!",  "=",   "~",  "!",  "?",  "N"};
+constexpr std::string_view kAnnotations[] = {"+/-", "-/+", "+/=", "=/+", "+-", "-+",
+                                             "+=",  "=+",  "!!",  "??",  "!?", "?!",
+                                             "=",   "~",   "!",   "?",   "N"};
 
 unsigned char byte(char c) { return static_cast<unsigned char>(c); }
 
@@ -30,17 +30,14 @@ std::size_t findEllipsis(std::string_view t, std::size_t from) {
   return std::string_view::npos;
 }
 
-bool isTwoGlyphs(std::string_view t) {
-  return t == "??" || t == "?!" || t == "!?" || t == "!!";
-}
+bool isTwoGlyphs(std::string_view t) { return t == "??" || t == "?!" || t == "!?" || t == "!!"; }
 
 }  // namespace
 
 Scanner::Scanner(const ScannerSwitches& switches)
     : endingCut_(switches.endingCut), secondEllipsisFails_(switches.secondEllipsisFails) {
   annotations_.assign(std::begin(kAnnotations), std::end(kAnnotations));
-  annotations_.insert(annotations_.end(), switches.annotations.begin(),
-                      switches.annotations.end());
+  annotations_.insert(annotations_.end(), switches.annotations.begin(), switches.annotations.end());
   std::erase(annotations_, std::string_view());
   std::stable_sort(annotations_.begin(), annotations_.end(),
                    [](std::string_view a, std::string_view b) { return byte(a[0]) < byte(b[0]); });
@@ -73,8 +70,9 @@ Scanner::Scanner(const ScannerSwitches& switches)
   // every token with its last character need a closer look.
   for (const std::string_view a : switches.annotations) {
     if (a.empty()) continue;
-    const bool caught = a.size() == 1 || std::count(a.begin(), a.end(), '.') > 1 ||
-                        !std::all_of(a.begin(), a.end(), [this](char c) { return plain_[byte(c)]; });
+    const bool caught =
+        a.size() == 1 || std::count(a.begin(), a.end(), '.') > 1 ||
+        !std::all_of(a.begin(), a.end(), [this](char c) { return plain_[byte(c)]; });
     if (!caught) addAttention(byte(a.back()));
   }
 }
@@ -111,8 +109,7 @@ void Scanner::scanBrackets(std::string_view token) {
       case ')':
         if (!commentFlag_ || closed) --variationCounter_;
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }

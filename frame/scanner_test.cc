@@ -46,9 +46,7 @@ std::vector<std::string> run(std::initializer_list<std::string_view> lines) {
 
 using Got = std::vector<std::string>;
 
-ScannerSwitches plySwitches() {
-  return ScannerSwitches{{"e.p.", "/ep", "ep"}, "p", "/ep", true};
-}
+ScannerSwitches plySwitches() { return ScannerSwitches{{"e.p.", "/ep", "ep"}, "p", "/ep", true}; }
 
 TEST(Scanner, CommentRunsOverTokensAndTheClosingTokenIsSkipped) {
   EXPECT_EQ(run({"{a b} e4"}), Got({"e4"}));
@@ -104,7 +102,8 @@ TEST(Scanner, AnnotationTokensAreExact) {
 }
 
 TEST(Scanner, GlyphCuts) {
-  EXPECT_EQ(run({"Nf3!? e4!! Qh5?" "?! e4!!! e4? !!! Nf3?!?!"}),
+  EXPECT_EQ(run({"Nf3!? e4!! Qh5?"
+                 "?! e4!!! e4? !!! Nf3?!?!"}),
             Got({"Nf3", "e4", "Qh5", "e4", "e4", "!", "Nf3?"}));
 }
 
@@ -192,13 +191,15 @@ std::vector<std::string> probe(Scanner& scanner) {
 
 std::string randomText(std::mt19937& random) {
   static const std::vector<std::string> kPieces = {
-      "e4", "Nf3", "exd5", "12.", "12.e4", "1.", "1...", "...", "...Nf6", "12...Nf6", "$14",
-      "$", "e4$1", "!", "?!", "Qh5??", "Nf3!?", "{", "}", "{c", "d}", "e4}", "}e4", "(", ")",
-      "(a", "b)", "))", "((", "1-0", "0-1", "1/2-1/2", "*", "+/-", "+-", "-+", "N", "=", "~",
-      "exd6/ep", "e.p.", "ep", "/ep", "e4p", "x\x01y", "\xE9t\xFF", "O-O", "0-0", "e8=Q+",
-      "a.b.c", ".", "..", "[x", "-e4", "+e4", "10-1", "1.2...e5", "1...2...e5", "e5...",
-      "Qxf7#", "\"x\"", "g1=N", "......", ".e4", "e4.", "1.1-0", "1.*", "1...ep", "12...N",
-      "1...e.p.", "1...Nf3.", "a...b"};
+      "e4",       "Nf3",        "exd5",  "12.",    "12.e4",  "1.",        "1...",     "...",
+      "...Nf6",   "12...Nf6",   "$14",   "$",      "e4$1",   "!",         "?!",       "Qh5??",
+      "Nf3!?",    "{",          "}",     "{c",     "d}",     "e4}",       "}e4",      "(",
+      ")",        "(a",         "b)",    "))",     "((",     "1-0",       "0-1",      "1/2-1/2",
+      "*",        "+/-",        "+-",    "-+",     "N",      "=",         "~",        "exd6/ep",
+      "e.p.",     "ep",         "/ep",   "e4p",    "x\x01y", "\xE9t\xFF", "O-O",      "0-0",
+      "e8=Q+",    "a.b.c",      ".",     "..",     "[x",     "-e4",       "+e4",      "10-1",
+      "1.2...e5", "1...2...e5", "e5...", "Qxf7#",  "\"x\"",  "g1=N",      "......",   ".e4",
+      "e4.",      "1.1-0",      "1.*",   "1...ep", "12...N", "1...e.p.",  "1...Nf3.", "a...b"};
   static const std::vector<std::string> kSeparators = {" ", " ", " ", "  ", "\t", "\f", " \t "};
   std::string text;
   if (random() % 3 == 0) text += kSeparators[random() % kSeparators.size()];
@@ -292,15 +293,16 @@ void checkAgainstOneByOne(const ScannerSwitches& switches, const std::string& op
       counted = 0;
     };
     try {
-      count([&](const Scanner::MoveCount& c) { counted += c.moves; }, [&](const Scanned& s) {
-        if (isMove(s)) {
-          ++counted;
-          return;
-        }
-        flush();
-        got.push_back("answer " + std::to_string(s.kind) + " " + std::string(s.move) + " " +
-                      std::string(s.number));
-      });
+      count([&](const Scanner::MoveCount& c) { counted += c.moves; },
+            [&](const Scanned& s) {
+              if (isMove(s)) {
+                ++counted;
+                return;
+              }
+              flush();
+              got.push_back("answer " + std::to_string(s.kind) + " " + std::string(s.move) + " " +
+                            std::string(s.number));
+            });
       flush();
     } catch (const ToolFailure&) {
       got.emplace_back("failed");
@@ -310,9 +312,8 @@ void checkAgainstOneByOne(const ScannerSwitches& switches, const std::string& op
   };
   Scanner whole(switches);
   oneByOne(whole, opening);
-  const std::vector<std::string> wholeEvents = events(whole, [&](auto onCount, auto onAnswer) {
-    whole.countTokens(text, onCount, onAnswer);
-  });
+  const std::vector<std::string> wholeEvents = events(
+      whole, [&](auto onCount, auto onAnswer) { whole.countTokens(text, onCount, onAnswer); });
   const std::string line = "[x " + text;
   for (const bool full : {true, false}) {
     Scanner lined(switches);
@@ -321,10 +322,9 @@ void checkAgainstOneByOne(const ScannerSwitches& switches, const std::string& op
       lined.read(line);
     else
       lined.readSpacing(line);
-    EXPECT_EQ(events(lined, [&](auto onCount, auto onAnswer) {
-                lined.countLine(2, onCount, onAnswer);
-              }),
-              wholeEvents)
+    EXPECT_EQ(
+        events(lined, [&](auto onCount, auto onAnswer) { lined.countLine(2, onCount, onAnswer); }),
+        wholeEvents)
         << full;
   }
 }
@@ -411,7 +411,8 @@ TEST(Scanner, WordChunkAgreesWithChunk) {
   std::mt19937 random(7);
   for (int round = 0; round < 2000; ++round) {
     char text[16];
-    for (char& c : text) c = static_cast<char>(random() % 4 == 0 ? random() % 256 : 0x20 + random() % 0x60);
+    for (char& c : text)
+      c = static_cast<char>(random() % 4 == 0 ? random() % 256 : 0x20 + random() % 0x60);
     const std::size_t n = 1 + random() % 16;
     const bytes::Chunk chunk(text, n);
     const bytes::WordChunk words(text, n);
@@ -421,7 +422,7 @@ TEST(Scanner, WordChunkAgreesWithChunk) {
     }
     // The ranges the line scans use, and a few more.
     const unsigned char ranges[][2] = {{'0', '9'}, {'A', 'Z'}, {'a', 'z'}, {'(', ')'},
-                                       {'0', '1'}, {'{', '~'}, {0, 0x7F}, {0x7F, 0x7F}};
+                                       {'0', '1'}, {'{', '~'}, {0, 0x7F},  {0x7F, 0x7F}};
     for (const auto& range : ranges)
       ASSERT_EQ(chunk.inRange(range[0], range[1]), words.inRange(range[0], range[1]))
           << int(range[0]) << "-" << int(range[1]);

@@ -14,7 +14,8 @@ namespace {
 // The token after `first`, a token of `line`, or an empty view when there
 // is none.
 std::string_view tokenAfter(std::string_view line, std::string_view first) {
-  return firstToken(line.substr(static_cast<std::size_t>(first.data() + first.size() - line.data())));
+  return firstToken(
+      line.substr(static_cast<std::size_t>(first.data() + first.size() - line.data())));
 }
 
 }  // namespace

@@ -45,9 +45,9 @@ inline constexpr std::string_view kStandardFenLine =
 
 // The standard tag order: twelve named places, then the other tags in input
 // order, then "[PlyCount".
-inline constexpr std::string_view kStandardTags[] = {
-    "[Event", "[Site",     "[Date",     "[Round", "[White", "[Black",
-    "[Result", "[WhiteElo", "[BlackElo", "[ECO",   "[SetUp", "[FEN"};
+inline constexpr std::string_view kStandardTags[] = {"[Event",    "[Site",  "[Date",   "[Round",
+                                                     "[White",    "[Black", "[Result", "[WhiteElo",
+                                                     "[BlackElo", "[ECO",   "[SetUp",  "[FEN"};
 inline constexpr std::string_view kPlyCountKey = "[PlyCount";
 // The place of a key in the standard order (0 to 11), or -1 for any other.
 constexpr int standardPlace(std::string_view key) {

@@ -67,10 +67,11 @@ TEST(Tags, CanonicalLineAndOrder) {
   EXPECT_EQ(standardPlace("[white"), -1);
   for (int i = 0; i < 12; ++i) EXPECT_EQ(standardPlace(kStandardTags[i]), i);
   // Keys of a named key's length and first letter, and near misses.
-  for (std::string_view key : {"[Elo", "[Fun", "[Sitf", "[Dote", "[Eventx", "[Rounds", "[Whites",
-                               "[Blacks", "[Results", "[WhiteEla", "[BlackElO", "[ECO ", "[SetUP",
-                               "[FEN\"", "Event", "[Even", "[EventDate", "[", "", "[WhiteElo\"",
-                               "xEvent", "[Site ", "[SetUpX", "[Blac"})
+  for (std::string_view key :
+       {"[Elo",    "[Fun",        "[Sitf",    "[Dote",     "[Eventx",    "[Rounds",
+        "[Whites", "[Blacks",     "[Results", "[WhiteEla", "[BlackElO",  "[ECO ",
+        "[SetUP",  "[FEN\"",      "Event",    "[Even",     "[EventDate", "[",
+        "",        "[WhiteElo\"", "xEvent",   "[Site ",    "[SetUpX",    "[Blac"})
     EXPECT_EQ(standardPlace(key), -1) << key;
   EXPECT_EQ(standardPlace(std::string_view("[ECO\0", 5)), -1);
   EXPECT_TRUE(isResultToken("1/2-1/2"));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,12 +12,13 @@
 
 namespace frame::testing {
 
-// A name in the temporary folder of this test run and test.
+// A name in the temporary folder of this test process and test: two runs
+// of the tests at once do not share it.
 inline std::string tempPath(std::string_view prefix, std::string_view what) {
   const ::testing::UnitTest& test = *::testing::UnitTest::GetInstance();
   return (std::filesystem::temp_directory_path() /
-          (std::string(prefix) + std::to_string(test.random_seed()) + "_" +
-           test.current_test_info()->name() + "_" + std::string(what)))
+          (std::string(prefix) + std::to_string(getpid()) + "_" + test.current_test_info()->name() +
+           "_" + std::string(what)))
       .string();
 }
 

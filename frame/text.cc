@@ -24,8 +24,7 @@ std::string upperCase(std::string_view text) {
 bool equalsAnyCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (upperByte(static_cast<unsigned char>(a[i])) !=
-        upperByte(static_cast<unsigned char>(b[i])))
+    if (upperByte(static_cast<unsigned char>(a[i])) != upperByte(static_cast<unsigned char>(b[i])))
       return false;
   return true;
 }
@@ -34,8 +33,8 @@ void appendDecimal(std::string& out, std::int64_t value) {
   char digits[24];
   std::size_t n = 0;
   // Work with the magnitude as unsigned so the smallest value is safe.
-  std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value)
-                                      : static_cast<std::uint64_t>(value);
+  std::uint64_t magnitude =
+      value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
   do {
     digits[n++] = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;

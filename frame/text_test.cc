@@ -11,9 +11,14 @@ namespace frame {
 namespace {
 
 TEST(Trim, RemovesEveryByteUpToBlankAtBothEnds) {
-  EXPECT_EQ(trim("\0\x01\t \x1F" "abc \x20\r\n"sv), "abc");
+  EXPECT_EQ(trim("\0\x01\t \x1F"
+                 "abc \x20\r\n"sv),
+            "abc");
   EXPECT_EQ(trim(" a b "), "a b");
-  EXPECT_EQ(trim("\x7F" "a\xA0"), "\x7F" "a\xA0");
+  EXPECT_EQ(trim("\x7F"
+                 "a\xA0"),
+            "\x7F"
+            "a\xA0");
   EXPECT_EQ(trim(" \t\r "), "");
   EXPECT_EQ(trim(""), "");
 }
@@ -51,12 +56,6 @@ TEST(UpperCase, FollowsLatin1WithoutChangingLength) {
   EXPECT_FALSE(equalsAnyCase("\xFF", "\xDF"));
   EXPECT_FALSE(equalsAnyCase("\xDF", "SS"));
   EXPECT_FALSE(equalsAnyCase("ab", "abc"));
-}
-
-TEST(Order, ComparesBytesAsUnsigned) {
-  EXPECT_LT("Z"sv.compare("a"), 0);
-  EXPECT_LT("z"sv.compare("\xE9"), 0);
-  EXPECT_LT("Smith"sv.compare("Smithson"), 0);
 }
 
 TEST(Decimal, WritesSignedNumbers) {

@@ -39,12 +39,9 @@ Result resultValue(std::string_view token, bool withUnfinished) {
       if (token.substr(1, 3) == "1-0") return Result::WhiteWins;
       if (token.substr(1, 3) == "0-1") return Result::BlackWins;
       return Result::None;
-    case 10:
-      return token.substr(1, 7) == "1/2-1/2" ? Result::Draw : Result::None;
-    case 4:
-      return withUnfinished && token[1] == '*' ? Result::Unfinished : Result::None;
-    default:
-      return Result::None;
+    case 10: return token.substr(1, 7) == "1/2-1/2" ? Result::Draw : Result::None;
+    case 4: return withUnfinished && token[1] == '*' ? Result::Unfinished : Result::None;
+    default: return Result::None;
   }
 }
 

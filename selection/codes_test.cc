@@ -51,10 +51,12 @@ const EcoRow kOpeningPickRows[] = {
     {"[ECO \"\"]", std::nullopt},
     {"[ECO \"b45\"]", std::nullopt},
     {"[ECO \"F45\"]", std::nullopt},
-    {"[ECO \"B4\"]", std::nullopt},      // a token of 5
-    {"[ECO \"B45\" ]", std::nullopt},    // a token of 5
-    {"[ECO xB45yz", "B45"},              // no quote is looked for
-    {"[ECO \"\x01" "B45\"]", std::nullopt},
+    {"[ECO \"B4\"]", std::nullopt},    // a token of 5
+    {"[ECO \"B45\" ]", std::nullopt},  // a token of 5
+    {"[ECO xB45yz", "B45"},            // no quote is looked for
+    {"[ECO \"\x01"
+     "B45\"]",
+     std::nullopt},
     {"[ECO \"B45\x01\"]", "B45"},
 };
 
@@ -73,13 +75,24 @@ TEST(EcoValue, TrimmedRuleTakesTheChosenLength) {
   const EcoRule whole{6, 8, true, 5};
   EXPECT_EQ(ecoValue("[ECO \"A00ab\"]", whole), "A00ab");
   EXPECT_EQ(ecoValue("[ECO \"A00\"]", whole), "A00");
-  EXPECT_EQ(ecoValue("[ECO \"\x01" "B45\"]", whole), "B45");
+  EXPECT_EQ(ecoValue("[ECO \"\x01"
+                     "B45\"]",
+                     whole),
+            "B45");
   const EcoRule letter{6, 8, true, 1};
   EXPECT_EQ(ecoValue("[ECO \"C50x\"]", letter), "C");
   // Trimmed below three characters, the test runs out of text.
-  EXPECT_EQ(failureOf([&] { ecoValue("[ECO \"\x01" "B4\"]", whole); }),
+  EXPECT_EQ(failureOf([&] {
+              ecoValue(
+                  "[ECO \"\x01"
+                  "B4\"]",
+                  whole);
+            }),
             frame::Failure::StringIndexOutOfBounds);
-  EXPECT_EQ(ecoValue("[ECO \"\x01" "F4\"]", whole), std::nullopt);
+  EXPECT_EQ(ecoValue("[ECO \"\x01"
+                     "F4\"]",
+                     whole),
+            std::nullopt);
 }
 
 TEST(EcoValue, ALineWithoutAValueTokenIsANoSuchElementReport) {
@@ -101,7 +114,7 @@ const ResultRow kResultRows[] = {
     {"x1-0yz", Result::WhiteWins, Result::WhiteWins},  // only the middle counts
     {"x*yz", Result::None, Result::Unfinished},
     {"\"1/2\"]", Result::None, Result::None},
-    {"\"1-0\"", Result::None, Result::None},           // "1-0" then a blank
+    {"\"1-0\"", Result::None, Result::None},  // "1-0" then a blank
     {"\"1-0\"]x", Result::None, Result::None},
     {"\"1-1\"]", Result::None, Result::None},
     {"\"0-1\"] ", Result::None, Result::None},

@@ -11,12 +11,12 @@ void SelectionFiles::close() {
 }
 
 void SelectionFiles::saySummary(std::string_view inputName, std::int64_t keepCount,
-                                std::initializer_list<std::string_view> ownLines,
-                                std::initializer_list<std::string_view> afterCount) const {
+                                std::initializer_list<frame::SummaryLine> ownLines,
+                                std::initializer_list<frame::SummaryLine> afterCount) const {
   frame::sayGamesIn(inputName, games());
-  for (std::string_view line : ownLines) frame::say(line);
+  for (const frame::SummaryLine& line : ownLines) line.say();
   frame::sayGamesIn(out.name(), keepCount);
-  for (std::string_view line : afterCount) frame::say(line);
+  for (const frame::SummaryLine& line : afterCount) line.say();
   sayFinished(out.name(), exclude.name());
 }
 

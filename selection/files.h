@@ -1,5 +1,6 @@
 // The files of a selecting tool with two game outputs: the out file and
-// the exclude file, created in that order, and the PGN input.
+// the exclude file, created in that order, and the PGN input. This is the
+// one way a two-output tool is wired:
 //
 //   selection::SelectionFiles files("outQ.pgn", "excludeQ.pgn");
 //   files.open(run.arg(0));
@@ -25,15 +26,18 @@ class SelectionFiles {
   SelectionFiles(std::string_view outName, std::string_view excludeName)
       : out(outName), exclude(excludeName) {}
 
-  // Opens the PGN input; "File not found!" when it cannot be.
+  // Opens the PGN input; "File not found!" when it cannot be. A tool that
+  // reads it more than once opens it with Passes::Several.
   void open(std::string_view path, frame::Passes passes = frame::Passes::One) {
     input_.open(path, passes);
   }
 
   // Reads the whole input through the handler, the last game included,
   // then closes the out file, the exclude file and the input.
+  // Out of line: the loop over the lines, with the handler's hooks inlined
+  // into it, is a function of its own, whatever the tool's main holds.
   template <typename Handler>
-  void readAll(Handler& handler) {
+  [[gnu::noinline]] void readAll(Handler& handler) {
     static_assert(std::is_base_of_v<SelectHandler, Handler>);
     input_.readAll(handler);
     close();
@@ -44,10 +48,14 @@ class SelectionFiles {
 
   // The summary: the games in the input (named as typed), the tool's own
   // lines, the out file's count line, the tool's lines that follow it and
-  // the finished line.
+  // the finished line. A line of the tool's own is a text with or without
+  // a count (frame::SummaryLine):
+  //
+  //   files.saySummary(run.arg(0), tool.keepCount(),
+  //                    {{"\nNumber of PlyCount Tags in ", run.arg(0), " is ", tool.plyCountTags}});
   void saySummary(std::string_view inputName, std::int64_t keepCount,
-                  std::initializer_list<std::string_view> ownLines = {},
-                  std::initializer_list<std::string_view> afterCount = {}) const;
+                  std::initializer_list<frame::SummaryLine> ownLines = {},
+                  std::initializer_list<frame::SummaryLine> afterCount = {}) const;
 
   frame::Output out;
   frame::Output exclude;
@@ -57,18 +65,5 @@ class SelectionFiles {
 
   frame::GameReader input_;
 };
-
-// The rest of the run of a tool whose handler takes nothing but the two
-// outputs: creates them, opens the input, reads it, closes the files and
-// prints the summary.
-template <typename Tool>
-void selectGames(std::string_view inputName, std::string_view outName,
-                 std::string_view excludeName) {
-  SelectionFiles files(outName, excludeName);
-  files.open(inputName);
-  Tool tool(files.out, files.exclude);
-  files.readAll(tool);
-  files.saySummary(inputName, tool.keepCount());
-}
 
 }  // namespace selection

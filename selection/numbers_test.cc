@@ -82,7 +82,9 @@ const DecimalRow kDecimalRows[] = {
     {"41F", 41.0, 41},
     {"  41  ", 41.0, 41},
     {"41d ", 41.0, 41},
-    {" \t\v\f\r\n\x1C\x1D\x1E\x1F" "41\x1F\n", 41.0, 41},
+    {" \t\v\f\r\n\x1C\x1D\x1E\x1F"
+     "41\x1F\n",
+     41.0, 41},
     {" 41d\r\n", 41.0, 41},
     {"0.99999999999999999999", 1.0, 1},
     {"2147483646.5", 2147483646.5, 2147483646},
@@ -117,7 +119,9 @@ const DecimalRow kDecimalRows[] = {
     {"5.e5", 500000.0, 500000},
     {"+.5", 0.5, 0},
     {"1.5e1F", 15.0, 15},
-    {"\x1C" "41d", 41.0, 41},
+    {"\x1C"
+     "41d",
+     41.0, 41},
     {"\v41\v", 41.0, 41},
     {"", std::nullopt, std::nullopt},
     {"   ", std::nullopt, std::nullopt},
@@ -143,14 +147,22 @@ const DecimalRow kDecimalRows[] = {
     {"inf", std::nullopt, std::nullopt},
     {"NaN", std::nullopt, std::nullopt},
     {"nan", std::nullopt, std::nullopt},
-    {"\xA0" "41", std::nullopt, std::nullopt},
+    {"\xA0"
+     "41",
+     std::nullopt, std::nullopt},
     {"41\xA0", std::nullopt, std::nullopt},
-    {"\x01" "41", std::nullopt, std::nullopt},  // not white space here
+    {"\x01"
+     "41",
+     std::nullopt, std::nullopt},  // not white space here
     {"41\0"s, std::nullopt, std::nullopt},
     {"41x", std::nullopt, std::nullopt},
-    {"41\x1C" "d", std::nullopt, std::nullopt},  // white space before the letter
+    {"41\x1C"
+     "d",
+     std::nullopt, std::nullopt},  // white space before the letter
     {"41d\0"s, std::nullopt, std::nullopt},
-    {"\0" "41"s, std::nullopt, std::nullopt},
+    {"\0"
+     "41"s,
+     std::nullopt, std::nullopt},
     {".e5", std::nullopt, std::nullopt},
     {"5e5.5", std::nullopt, std::nullopt},
     {"0x1p3", std::nullopt, std::nullopt},

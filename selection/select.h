@@ -19,8 +19,7 @@ class SelectHandler : public frame::GameHandler {
     SeenEvent,  // nothing reaches the out file before the first "[Event" line
   };
 
-  SelectHandler(frame::Output& out, frame::Output& exclude, Guard guard,
-                bool keepAtEvent = false)
+  SelectHandler(frame::Output& out, frame::Output& exclude, Guard guard, bool keepAtEvent = false)
       : out_(out), exclude_(exclude), guard_(guard), keepAtEvent_(keepAtEvent) {}
 
   // Routes the game, then resets `keep` and the tool's per-game state.

@@ -34,8 +34,8 @@ void writeFile(const fs::path& path, const std::string& bytes) {
 
 fs::path makeTempDir(const char* stem) {
   const char* base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/" +
-                        stem + ".XXXXXX";
+  std::string pattern =
+      std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/" + stem + ".XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   if (mkdtemp(name.data()) == nullptr) return {};
@@ -59,6 +59,8 @@ std::map<std::string, Entry> listFolder(const fs::path& root) {
       it.disable_recursion_pending();
     } else if (it->is_directory()) {
       entries[name] = Entry{File::Kind::Directory, ""};
+    } else if (it->is_fifo()) {
+      entries[name] = Entry{File::Kind::Fifo, ""};
     } else {
       entries[name] = Entry{File::Kind::Regular, readFile(path)};
     }
@@ -70,14 +72,11 @@ void placeFile(const fs::path& root, const File& file) {
   const fs::path path = root / file.name;
   if (path.has_parent_path()) fs::create_directories(path.parent_path());
   switch (file.kind) {
-    case File::Kind::Regular:
-      writeFile(path, file.bytes);
-      break;
-    case File::Kind::Symlink:
-      fs::create_symlink(file.bytes, path);
-      break;
-    case File::Kind::Directory:
-      fs::create_directories(path);
+    case File::Kind::Regular: writeFile(path, file.bytes); break;
+    case File::Kind::Symlink: fs::create_symlink(file.bytes, path); break;
+    case File::Kind::Directory: fs::create_directories(path); break;
+    case File::Kind::Fifo:
+      ASSERT_EQ(mkfifo(path.c_str(), 0644), 0) << "cannot make fifo " << path;
       break;
   }
 }
@@ -112,6 +111,9 @@ int runTool(const std::string& tool, const std::vector<std::string>& args, const
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
+    // No descriptor but the three standard ones reaches the tool.
+    const long limit = sysconf(_SC_OPEN_MAX);
+    for (int fd = 3; fd < (limit > 0 && limit < 65536 ? limit : 65536); ++fd) close(fd);
     alarm(120);
     execv(program.c_str(), cargv.data());
     _exit(126);
@@ -124,12 +126,10 @@ int runTool(const std::string& tool, const std::vector<std::string>& args, const
 
 const char* kindName(File::Kind kind) {
   switch (kind) {
-    case File::Kind::Regular:
-      return "file";
-    case File::Kind::Symlink:
-      return "symlink";
-    case File::Kind::Directory:
-      return "directory";
+    case File::Kind::Regular: return "file";
+    case File::Kind::Symlink: return "symlink";
+    case File::Kind::Directory: return "directory";
+    case File::Kind::Fifo: return "fifo";
   }
   return "?";
 }
@@ -208,13 +208,15 @@ void check(const std::string& tool, const Case& c) {
   std::map<std::string, Entry> expected;
   for (const File& file : c.given) {
     placeFile(dir, file);
-    expected[fs::path(file.name).lexically_normal().generic_string()] = Entry{file.kind, file.bytes};
+    expected[fs::path(file.name).lexically_normal().generic_string()] =
+        Entry{file.kind, file.bytes};
   }
   // Folders that the fixtures' paths make.
   for (const auto& [name, entry] : listFolder(dir))
     if (entry.kind == File::Kind::Directory) expected.emplace(name, entry);
   for (const File& file : c.expect)
-    expected[fs::path(file.name).lexically_normal().generic_string()] = Entry{file.kind, file.bytes};
+    expected[fs::path(file.name).lexically_normal().generic_string()] =
+        Entry{file.kind, file.bytes};
 
   const int status = runTool(tool, c.args, dir, capture);
   EXPECT_EQ(status, c.status) << "exit status";
@@ -253,5 +255,7 @@ void check(const std::string& tool, const Case& c) {
 TEST_P(ToolCase, Runs) {
   const std::string suite =
       ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
-  e2e::check(suite.substr(0, suite.find('/')), GetParam());
+  // "ratingDrop/ToolCase", or "ratingDrop_frame/ToolCase" for the frame's cases.
+  const std::string prefix = suite.substr(0, suite.find('/'));
+  e2e::check(prefix.substr(0, prefix.find('_')), GetParam());
 }

@@ -12,6 +12,9 @@
 //   };
 //   E2E_CASES(ratingDrop, kCases);
 //
+// The tool starts with standard input, output and error open and no other
+// descriptor, so that the first file it opens is descriptor 3.
+//
 // C++ escapes give CR, LF, NUL and high bytes; write a NUL inside a string
 // with std::string_literals ("a\0b"s) and end a hex escape with a string
 // break ("\xE9" "t").
@@ -25,7 +28,7 @@
 namespace e2e {
 
 struct File {
-  enum class Kind { Regular, Symlink, Directory };
+  enum class Kind { Regular, Symlink, Directory, Fifo };
   std::string name;   // relative to the folder; may hold a directory part
   std::string bytes;  // the content, or a symlink's target
   Kind kind = Kind::Regular;
@@ -35,6 +38,9 @@ inline File symlink(std::string name, std::string target) {
   return File{std::move(name), std::move(target), File::Kind::Symlink};
 }
 inline File directory(std::string name) { return File{std::move(name), "", File::Kind::Directory}; }
+// A named pipe, which nothing writes to: a tool that opens it for reading
+// would wait.
+inline File fifo(std::string name) { return File{std::move(name), "", File::Kind::Fifo}; }
 
 struct Case {
   std::string name;
@@ -76,3 +82,7 @@ class ToolCase : public ::testing::TestWithParam<e2e::Case> {};
 // Registers a table of cases for a tool; the test suite is named after it.
 #define E2E_CASES(tool, table) \
   INSTANTIATE_TEST_SUITE_P(tool, ToolCase, ::testing::ValuesIn(table), ::e2e::caseName)
+// Registers the frame's cases (tests/frame_cases_test.cc), run through a
+// tool; the test suite is named "<tool>_frame".
+#define E2E_FRAME_CASES(tool, table) \
+  INSTANTIATE_TEST_SUITE_P(tool##_frame, ToolCase, ::testing::ValuesIn(table), ::e2e::caseName)

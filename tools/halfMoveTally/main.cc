@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/copy.h"
 #include "frame/failure.h"
 #include "frame/fields.h"
 #include "frame/output.h"
-#include "frame/pieces.h"
 #include "frame/run.h"
 #include "frame/scanner.h"
 #include "frame/tags.h"
@@ -18,9 +18,11 @@
 
 namespace {
 
-const frame::Banner kBanner{"halfMoveTally", "1.18", true,
-                            {"\nsyntax: halfMoveTally filename.pgn",
-                             "\noutput: outX.pgn, outPlies"}};
+const frame::Banner kBanner{
+    "halfMoveTally",
+    "1.18",
+    true,
+    {"\nsyntax: halfMoveTally filename.pgn", "\noutput: outX.pgn, outPlies"}};
 
 constexpr std::int64_t kPlyCounts = 3000;  // the tally's rows: 0 to 2999 plies
 constexpr std::int64_t kSidePlies = 1500;  // the most plies of one side
@@ -37,8 +39,8 @@ bool hasEnPassantEnding(std::string_view token) {
 bool endsEnPassantMark(std::string_view line, std::size_t at) {
   const std::size_t size = line.size();
   if (at + 1 < size && line[at + 1] == '.')
-    return at >= 2 && (at + 2 == size || line[at + 2] == ' ') &&
-           (at == 2 || line[at - 3] == ' ') && line.substr(at - 2, 4) == "e.p.";
+    return at >= 2 && (at + 2 == size || line[at + 2] == ' ') && (at == 2 || line[at - 3] == ' ') &&
+           line.substr(at - 2, 4) == "e.p.";
   if (at + 1 < size && line[at + 1] != ' ') return false;
   const std::size_t begin = line.rfind(' ', at) + 1;  // 0 when there is none
   const std::string_view token = line.substr(begin, at + 1 - begin);
@@ -173,19 +175,15 @@ class HalfMoveTally final : public frame::GameHandler {
     }
     // A first token that is no tag key is scanned like the others.
     if (first.front() != '[' && !hasPlyTag_) return countMoves(line, 0);
-    const std::string_view rest = line.substr(
-        static_cast<std::size_t>(first.data() + first.size() - line.data()));
+    const std::string_view rest =
+        line.substr(static_cast<std::size_t>(first.data() + first.size() - line.data()));
     scanner_.enter(first);
     // startsGame() has looked at every first token that begins with "[".
     switch (first.front() == '[' ? key_ : Key::Other) {
-      case Key::Event:
-        return startGame();
-      case Key::Fen:
-        return setUp(rest);
-      case Key::PlyCount:
-        return plyCountLine(line);
-      case Key::Other:
-        break;
+      case Key::Event: return startGame();
+      case Key::Fen: return setUp(rest);
+      case Key::PlyCount: return plyCountLine(line);
+      case Key::Other: break;
     }
 
     const frame::Scanned scanned = scanner_.classify(first, true);
@@ -201,9 +199,7 @@ class HalfMoveTally final : public frame::GameHandler {
       // The end of the input takes one more slot, which is not written.
       // Once the input has ended there is no current line: a report from
       // here on shows the number of lines read and an empty line.
-      frame::current().line = {};
-      lines.push({});
-      lines.popBack();
+      lines.endOfInput();
     }
     if (preamble) return;
     ++written;
@@ -294,8 +290,8 @@ class HalfMoveTally final : public frame::GameHandler {
   // A PlyCount line counts in the tally when it is read, the preamble's too.
   void plyCountLine(std::string_view line) {
     hasPlyTag_ = true;
-    const std::int32_t value = selection::integerOrFail(
-        frame::trim(frame::innerValue(frame::valueToken(line))));
+    const std::int32_t value =
+        selection::integerOrFail(frame::trim(frame::innerValue(frame::valueToken(line))));
     if (value < 0 || value >= kPlyCounts) frame::fail(frame::Failure::ArrayIndexOutOfBounds);
     tally(value);
   }
@@ -330,13 +326,6 @@ class HalfMoveTally final : public frame::GameHandler {
   std::int64_t maxPlies_ = 0;
 };
 
-// The games of one piece of the input, written in memory.
-struct Part {
-  frame::Output out{frame::Output::InMemory{}};
-  HalfMoveTally tool{out};
-  HalfMoveTally& handler() { return tool; }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -344,22 +333,17 @@ int main(int argc, char** argv) {
     run.expectArgs(kBanner, {1});
     run.clashTest(0, {"outX.pgn", "outPlies"});
 
-    frame::Output out("outX.pgn");
+    frame::CopyFiles files("outX.pgn");
     frame::Output table("outPlies");
-    HalfMoveTally tool(out);
     // The games do not depend on each other: the pieces of the input are
     // read on several threads.
-    const std::int64_t games = frame::readGamesInPieces<Part>(run.arg(0), tool, [&](Part& part) {
-      out.writeFrom(part.out);
-      tool.add(part.tool);
-    });
+    files.openInPieces(run.arg(0));
+    HalfMoveTally tool(files.out);
+    files.readAll(tool);
     tool.writeTable(table);
-    out.close();
     table.close();
-
-    frame::sayGamesIn(run.arg(0), games);
-    frame::sayGamesIn("outX.pgn", tool.written);
-    frame::sayCount("\nNumber of PlyCount tags added is ", tool.plyTagsAdded);
-    frame::sayFinished("outX.pgn, outPlies");
+    files.saySummary(run.arg(0), tool.written,
+                     {{"\nNumber of PlyCount tags added is ", tool.plyTagsAdded}},
+                     "outX.pgn, outPlies");
   });
 }

@@ -1,6 +1,7 @@
 // headerBlank: copies a PGN file to outH.pgn and gives one named tag its
 // null value in every game; for the Result tag it also turns the results in
 // the game's last movetext line into "*".
+#include <optional>
 #include <string>
 
 #include "frame/copy.h"
@@ -10,7 +11,9 @@
 
 namespace {
 
-const frame::Banner kBanner{"headerBlank", "1.12", true,
+const frame::Banner kBanner{"headerBlank",
+                            "1.12",
+                            true,
                             {"\nsyntax: headerBlank filename.pgn tag_name", "\noutput: outH.pgn"}};
 
 // The value that stands for an unknown value of the tag.
@@ -36,7 +39,7 @@ class HeaderBlank final : public frame::CopyHandler {
   // as it is read; the "[Event" line only when its game is written.
   void onLine(frame::GameBuffer& lines, std::string_view, std::string_view first) override {
     if (first == key_ && !eventMode_) {
-      lines.set(lines.size() - 1, blankLine_);
+      lines.replaceLast(blankLine_);
       ++changes;
     }
   }
@@ -118,10 +121,8 @@ int main(int argc, char** argv) {
     files.open(run.arg(0));
     HeaderBlank tool(files.out, run.arg(1));
     files.readAll(tool);
-
     // No count of the games written.
-    frame::sayGamesIn(run.arg(0), files.games());
-    frame::sayCount("\nNumber of changes to default is ", tool.changes);
-    frame::sayFinished("outH.pgn");
+    files.saySummary(run.arg(0), std::nullopt,
+                     {{"\nNumber of changes to default is ", tool.changes}});
   });
 }

@@ -9,16 +9,18 @@
 
 namespace {
 
-const frame::Banner kBanner{"headerDrop", "1.21", true,
+const frame::Banner kBanner{"headerDrop",
+                            "1.21",
+                            true,
                             {"\nsyntax: headerDrop filename.pgn [tag_name | misc]",
                              "\nexample: headerDrop alpha.pgn WhiteElo",
                              "\nexample: headerDrop alpha.pgn misc", "\noutput: outJ.pgn"}};
 
 // The tags misc mode keeps.
 constexpr std::string_view kMiscKept[] = {
-    "[Event",  "[Site",     "[Date",     "[Round", "[White",       "[Black",
-    "[Result", "[WhiteElo", "[BlackElo", "[ECO",   "[SetUp",       "[FEN",
-    "[Termination", "[TerminationDetails", "[TimeControl", "[PlyCount"};
+    "[Event",       "[Site",     "[Date", "[Round", "[White", "[Black",       "[Result",
+    "[WhiteElo",    "[BlackElo", "[ECO",  "[SetUp", "[FEN",   "[Termination", "[TerminationDetails",
+    "[TimeControl", "[PlyCount"};
 
 bool miscKept(std::string_view key) {
   for (std::string_view kept : kMiscKept)
@@ -66,6 +68,7 @@ int main(int argc, char** argv) {
     files.open(run.arg(0));
     HeaderDrop tool(files.out, run.arg(1));
     files.readAll(tool);
-    files.saySummary(run.arg(0), tool.written(), "\nNumber of tags removed is ", tool.tagsRemoved);
+    files.saySummary(run.arg(0), tool.written(),
+                     {{"\nNumber of tags removed is ", tool.tagsRemoved}});
   });
 }

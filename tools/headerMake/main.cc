@@ -12,11 +12,13 @@
 
 namespace {
 
-const frame::Banner kBanner{"headerMake", "1.10", true,
-                            {"\nsyntax: headerMake newtag filename.pgn",
-                             "        headerArrange out9.pgn",
-                             "\nexample: headerMake newtag alpha.pgn",
-                             "         headerArrange out9.pgn", "\noutput: out9.pgn, out3.pgn"}};
+const frame::Banner kBanner{
+    "headerMake",
+    "1.10",
+    true,
+    {"\nsyntax: headerMake newtag filename.pgn", "        headerArrange out9.pgn",
+     "\nexample: headerMake newtag alpha.pgn", "         headerArrange out9.pgn",
+     "\noutput: out9.pgn, out3.pgn"}};
 
 constexpr std::string_view kNewtagError = "\nError within \"newtag\".";
 
@@ -42,8 +44,8 @@ class HeaderMake final : public frame::CopyHandler {
     const bool waiting = section_.inside();
     section_.update(line, first);
     if (line.empty() && waiting) {
-      lines.set(lines.size() - 1, newTag_);
-      lines.push({});
+      // The report of a full buffer shows the empty line as read.
+      lines.insert(lines.size() - 1, newTag_);
     } else if (first == newKey_) {
       lines.popBack();
     }
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
     run.expectArgs(kBanner, {2});
     run.sideFileWord(0, "newtag", frame::Run::WordCase::Any);
     run.clashTest(1, {"out9.pgn"});
+    run.sideFileClashTest(run.arg(0), {"out9.pgn"});
 
     frame::CopyFiles files("out9.pgn");
     frame::LineReader side;

@@ -199,6 +199,35 @@ const Case kCases[] = {
      say("File not found!"),
      1,
      {{"out1.pgn", ""}}},
+    // Creating out1.pgn would empty a side file that is the output.
+    {"a side file linked as the output is refused before anything is created",
+     kArgs,
+     {{"in.pgn", kGames}, {"tagdata", kRounds}, e2e::symlink("out1.pgn", "tagdata")},
+     kClash,
+     1,
+     {}},
+    {"so is a side file that is a link to the output",
+     {"in.pgn", "Round", "TAGDATA"},
+     {{"in.pgn", kGames}, {"out1.pgn", "keep"}, e2e::symlink("TAGDATA", "out1.pgn")},
+     kClash,
+     1,
+     {}},
+    // Both files are read twice: a pipe would give its lines to the first
+    // pass alone, and a FIFO would wait at the second open.
+    {"an input that is no regular file is refused",
+     {"/dev/stdin", "Round", "tagdata"},
+     {{"tagdata", kRounds}},
+     say("File not found!"),
+     1,
+     {{"out1.pgn", ""}},
+     true},
+    {"a side file that is a FIFO is refused",
+     kArgs,
+     {{"in.pgn", kGames}, e2e::fifo("tagdata")},
+     say("File not found!"),
+     1,
+     {{"out1.pgn", ""}},
+     true},
 };
 
 }  // namespace

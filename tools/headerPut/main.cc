@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/copy.h"
 #include "frame/failure.h"
 #include "frame/output.h"
 #include "frame/reader.h"
@@ -29,26 +30,14 @@ bool startsWithEvent(std::string_view line) {
   while (at < end && frame::isSeparator(static_cast<unsigned char>(*at))) ++at;
   const auto left = static_cast<std::size_t>(end - at);
   return left >= kEvent.size() && std::string_view(at, kEvent.size()) == kEvent &&
-         (left == kEvent.size() || frame::isSeparator(static_cast<unsigned char>(at[kEvent.size()])));
+         (left == kEvent.size() ||
+          frame::isSeparator(static_cast<unsigned char>(at[kEvent.size()])));
 }
 
-// The first pass: the lines read as they stand, untrimmed, but for a utf-8
-// marker at their very start, whose first token is "[Event".
-std::int64_t countGames(std::string_view path) {
-  frame::LineReader input;
-  input.open(path);
-  std::int64_t games = 0;
-  std::string_view line;
-  while (input.nextRaw(line))
-    if (startsWithEvent(frame::cutMarker(line))) ++games;
-  input.close();
-  return games;
-}
-
-// The second pass: every line of the side file, blank ones included.
+// The first pass over the side file: every line, blank ones included.
 std::int64_t countLines(std::string_view path) {
   frame::LineReader input;
-  input.open(path);
+  input.open(path, frame::Passes::Several);
   std::int64_t lines = 0;
   std::string_view line;
   while (input.nextRaw(line)) ++lines;
@@ -82,8 +71,7 @@ class HeaderPut final : public frame::CopyHandler {
     --valuesLeft_;
     text_.clear();
     frame::appendCanonicalTag(text_, key_, frame::cutMarker(frame::trim(value)));
-    lines.set(lines.size() - 1, text_);
-    frame::current().line = lines.back();
+    lines.replaceLast(text_);
     ++tagsInserted;
   }
 
@@ -101,9 +89,14 @@ int main(int argc, char** argv) {
     // The clash test comes before the side-file word here.
     run.clashTest(0, {"out1.pgn"});
     run.sideFileWord(2, "tagdata", frame::Run::WordCase::Any);
+    run.sideFileClashTest(run.arg(2), {"out1.pgn"});
 
-    frame::Output out("out1.pgn");
-    const std::int64_t numGames = countGames(run.arg(0));
+    // Both files are read twice. The first passes count the games (the
+    // lines as they stand in the file, but for a utf-8 marker at their very
+    // start, whose first token is "[Event") and the values.
+    frame::CopyFiles files("out1.pgn");
+    const std::int64_t numGames = files.countGamesFirst(
+        run.arg(0), [](std::string_view line) { return startsWithEvent(frame::cutMarker(line)); });
     const std::int64_t numTagValues = countLines(run.arg(2));
     if (numGames != numTagValues) {
       frame::say("\nWarning: # games is not equal to # tag values");
@@ -113,20 +106,14 @@ int main(int argc, char** argv) {
 
     // The values are read from the side file as the copy uses them; the
     // line counter stays 0 until the copy reads its first line.
-    frame::GameReader input;
-    input.open(run.arg(0));
+    files.open(run.arg(0), frame::Passes::Several);
     frame::LineReader values;
-    values.open(run.arg(2));
+    values.open(run.arg(2), frame::Passes::Several);
     if (numTagValues > kValueSlots) frame::fail(frame::Failure::ArrayIndexOutOfBounds);
-    HeaderPut tool(out, run.arg(1), values, numTagValues);
-    input.readAll(tool);
-    input.close();
+    HeaderPut tool(files.out, run.arg(1), values, numTagValues);
+    files.readAll(tool);
     values.close();
-    out.close();
-
-    frame::sayGamesIn(run.arg(0), numGames);
-    frame::sayGamesIn("out1.pgn", tool.written());
-    frame::sayCount("\nNumber of tags inserted is ", tool.tagsInserted);
-    frame::sayFinished("out1.pgn");
+    files.saySummary(run.arg(0), tool.written(),
+                     {{"\nNumber of tags inserted is ", tool.tagsInserted}});
   });
 }

@@ -13,9 +13,11 @@
 
 namespace {
 
-const frame::Banner kBanner{"headerRepair", "1.31", true,
-                            {"\nsyntax: headerRepair filename.pgn",
-                             "\noutput: out7.pgn, manifest-f"}};
+const frame::Banner kBanner{
+    "headerRepair",
+    "1.31",
+    true,
+    {"\nsyntax: headerRepair filename.pgn", "\noutput: out7.pgn, manifest-f"}};
 
 constexpr std::string_view kManifestHeader = "    Line         Fix Type\n";
 constexpr std::string_view kSetUpZero = "[SetUp \"0\"]";
@@ -36,7 +38,7 @@ std::size_t lastTokenLength(std::string_view text) {
 
 // The key of a tag line of this tool: a first token that begins with "["
 // and has a second token after it; empty for any other line. A line never
-// ends with a separator (it is trimmed, and the rules that change its end
+// ends with a separator (it is trimmed, and the repairs that change its end
 // leave a bracket there), so a first token that stops short of the end has
 // a second one after it.
 std::string_view tagKey(std::string_view line) {
@@ -48,16 +50,21 @@ std::string_view tagKey(std::string_view line) {
   return key;
 }
 
-// Every rule works on the line as the rules before it left it. Positions
-// are counted from the line's first character and k is the length of its
-// key (first token). A line that no rule changes stays where the reader
-// holds it. The work a rule does once it applies is kept out of line, so
-// that the hooks every line passes through stay small.
+// The repairs, in the order they run: the utf-8 marker cut, the line-end
+// repairs (backslashes, blanks before the closing bracket), the value
+// repairs of a tag line (blanks after the key, blanks around the value, a
+// null value for an empty one), the SetUp and FEN repairs and the name
+// repairs of the White and Black lines. Every repair works on the line as
+// the repairs before it left it. Positions are counted from the line's
+// first character and k is the length of its key (first token). A line
+// that no repair changes stays where the reader holds it. The work a
+// repair does once it applies is kept out of line, so that the hooks every
+// line passes through stay small.
 class HeaderRepair final : public frame::GameHandler {
  public:
   HeaderRepair(frame::Output& out, frame::Output& manifest) : out_(out), manifest_(manifest) {}
 
-  // Rule 1 is the reader's own cut of the utf-8 marker, under the same
+  // The marker repair is the reader's own cut of the utf-8 marker, under the same
   // condition: the line is looked at before the cut, and its fix line
   // written once the line is counted.
   std::string_view rewrite(std::string_view trimmed) override {
@@ -65,18 +72,18 @@ class HeaderRepair final : public frame::GameHandler {
     return trimmed;
   }
 
-  // Rules 1 to 3 on every line; rules 4 to 6 on the tag lines (a first
+  // The marker and line-end repairs on every line; the value repairs on the tag lines (a first
   // token that begins with "[" and a second token) that the buffer has
   // room for: a line that finds it full is not stored and goes no further.
-  // None of these rules changes a line's key or takes its second token.
+  // None of these repairs changes a line's key or takes its second token.
   //
-  // A game starts only once its "[Event" line is repaired, so rules 4 to 6
+  // A game starts only once its "[Event" line is repaired, so the value repairs
   // run here on the "[Event" lines; the other tag lines are repaired once
   // they are stored, where their key is known (nothing happens between).
   std::string_view onRead(const frame::GameBuffer& lines, std::string_view line) override {
     line_ = line;
     if (marker_) fix("remove utf-8 marker");
-    // Rules 2 and 3 look for a backslash and a quote, or a blank, before
+    // The line-end repairs look for a backslash and a quote, or a blank, before
     // a bracket at the end.
     const std::size_t n = line_.size();
     if (n > 2 && line_[n - 1] == ']' &&
@@ -105,12 +112,11 @@ class HeaderRepair final : public frame::GameHandler {
     return first == "[Event" && first.data() + first.size() != line.data() + line.size();
   }
 
-  // Rules 4 to 6 on the tag lines not yet repaired, rules 7 and 8 on the
-  // SetUp and FEN lines, 9 to 13 on the White and Black lines, once the
+  // The value repairs on the tag lines not yet repaired, the SetUp and FEN
+  // repairs, the name repairs on the White and Black lines, once the
   // line is stored (the last slot of the buffer).
   void onLine(frame::GameBuffer& lines, std::string_view line, std::string_view first) override {
-    if (!frame::isTagKey(first) || first.data() + first.size() == line.data() + line.size())
-      return;
+    if (!frame::isTagKey(first) || first.data() + first.size() == line.data() + line.size()) return;
     // The key is looked at first: the repairs may reuse the text it lies in.
     enum class Kind { Other, SetUp, Fen, Name } kind = Kind::Other;
     if (first.size() == 6) {
@@ -140,14 +146,14 @@ class HeaderRepair final : public frame::GameHandler {
   std::int64_t fixCounter = 0;
 
  private:
-  // Rules 2 and 3.
+  // The line-end repairs.
   [[gnu::noinline]] void repairEnd() {
     removeBackslashes();
     removeSpacesBeforeBracket();
   }
 
-  // Whether one of rules 4 to 6 may change a tag line whose key has k
-  // characters, or rule 5 finds the line too short.
+  // Whether one of the value repairs may change a tag line whose key has k
+  // characters, or the value trim finds the line too short.
   bool mayRepairTag(std::size_t k) const {
     const std::size_t n = line_.size();
     const char* const at = line_.data();
@@ -158,23 +164,23 @@ class HeaderRepair final : public frame::GameHandler {
            frame::isTrimmed(static_cast<unsigned char>(at[n - 3]));
   }
 
-  // Rules 4 to 6 on a tag line as it is read, if the buffer has room.
+  // The value repairs on a tag line as it is read, if the buffer has room.
   void repairRead(const frame::GameBuffer& lines, std::string_view key) {
     repaired_ = true;
     if (!lines.full() && mayRepairTag(key.size())) repairTag(key);
   }
 
-  // Rules 4 to 6 on the stored line; a changed line replaces it.
+  // The value repairs on the stored line; a changed line replaces it.
   [[gnu::noinline]] void repairStored(frame::GameBuffer& lines, std::string_view key) {
     const std::int64_t before = fixCounter;
     repairTag(key);
-    if (fixCounter != before) lines.set(lines.size() - 1, line_);
+    if (fixCounter != before) lines.replaceLast(line_);
   }
 
-  // Rules 4 to 6.
+  // The value repairs.
   [[gnu::noinline]] void repairTag(std::string_view key) {
     // The key stays where it is while the line is rebuilt, unless it
-    // already lies in the text the rules rebuild.
+    // already lies in the text the repairs rebuild.
     key_ = key;
     if (line_.data() == work_.data()) key_ = keyCopy_.assign(key);
     removeSpacesBeforeValue();
@@ -187,7 +193,7 @@ class HeaderRepair final : public frame::GameHandler {
   // One fix line: the number of the input line, "  :  " and the fix text.
   [[gnu::noinline]] void fix(std::string_view text) {
     entry_.clear();
-    frame::appendLineNumber(entry_, frame::current().lineNumber);
+    frame::appendLineNumber(entry_, lineNumber());
     entry_.append("  :  ");
     entry_.append(text);
     manifest_.writeLine(entry_);
@@ -202,7 +208,7 @@ class HeaderRepair final : public frame::GameHandler {
   // The line has been changed: it is the one an error report shows.
   void edited() {
     line_ = work_;
-    frame::current().line = line_;
+    showInReports(line_);
   }
   // The line becomes the text built in the scratch string.
   void rebuilt() {
@@ -210,7 +216,7 @@ class HeaderRepair final : public frame::GameHandler {
     edited();
   }
 
-  // Rule 2: backslashes before a closing quote and bracket at the end are
+  // Backslashes before a closing quote and bracket at the end are
   // removed, one after another.
   void removeBackslashes() {
     if (!line_.ends_with("\\\"]")) return;
@@ -220,7 +226,7 @@ class HeaderRepair final : public frame::GameHandler {
     fix("remove backslash(es) at end of string");
   }
 
-  // Rule 3: blanks before a closing bracket at the end are removed.
+  // Blanks before a closing bracket at the end are removed.
   void removeSpacesBeforeBracket() {
     auto applies = [](std::string_view line) { return line.size() > 2 && line.ends_with(" ]"); };
     if (!applies(line_)) return;
@@ -230,7 +236,7 @@ class HeaderRepair final : public frame::GameHandler {
     fix("remove space(s) before closing bracket");
   }
 
-  // Rule 4: two blanks right after the key: the line becomes the key, one
+  // Two blanks right after the key: the line becomes the key, one
   // blank and the rest from position k + 2, trimmed.
   void removeSpacesBeforeValue() {
     const std::size_t k = key_.size();
@@ -253,7 +259,7 @@ class HeaderRepair final : public frame::GameHandler {
     return line_.substr(begin, line_.size() - 2 - begin);
   }
 
-  // Rule 5: blanks around a quoted value are trimmed and the line rebuilt;
+  // Blanks around a quoted value are trimmed and the line rebuilt;
   // the line ends in a quote and a bracket.
   void trimValue() {
     const std::string_view whole = value();
@@ -267,7 +273,7 @@ class HeaderRepair final : public frame::GameHandler {
     fix("remove space(s) at front or end of string");
   }
 
-  // Rule 6: an empty quoted value becomes the key's null value. The value
+  // An empty quoted value becomes the key's null value. The value
   // must really be empty: one that ends in an escaped quote stays. The
   // line ends in a quote and a bracket.
   void insertNullValue() {
@@ -281,13 +287,13 @@ class HeaderRepair final : public frame::GameHandler {
     fix("insert null value for missing tag value");
   }
 
-  // Rule 7: every SetUp line leaves the game; only "[SetUp "0"]" is a fix.
+  // Every SetUp line leaves the game; only "[SetUp "0"]" is a fix.
   void removeSetUp(frame::GameBuffer& lines) {
     lines.popBack();
     if (line_ == kSetUpZero) fix("remove [SetUp \"0\"]");
   }
 
-  // Rule 8: the FEN line of the standard opening position leaves the game;
+  // The FEN line of the standard opening position leaves the game;
   // any other gets "[SetUp "1"]" in front of it, silently.
   [[gnu::noinline]] void removeOrMarkFen(frame::GameBuffer& lines) {
     if (line_ == frame::kStandardFenLine) {
@@ -309,12 +315,12 @@ class HeaderRepair final : public frame::GameHandler {
     edited();
   }
 
-  // Rules 9 to 13: the punctuation of a player's name; a changed line
+  // The name repairs: the punctuation of a player's name; a changed line
   // replaces the stored one.
   [[gnu::noinline]] void repairName(frame::GameBuffer& lines) {
     const std::int64_t before = fixCounter;
     repairPunctuation();
-    if (fixCounter != before) lines.set(lines.size() - 1, line_);
+    if (fixCounter != before) lines.replaceLast(line_);
   }
 
   void repairPunctuation() {
@@ -326,8 +332,8 @@ class HeaderRepair final : public frame::GameHandler {
       eraseAt(line_.size() - 3);
       fix("remove period at end of last token");
     }
-    // A comma at one of the positions 8 to length - 3 enables rules 12
-    // and 13; rule 11 visits every such comma (a blank put in moves the
+    // A comma at one of the positions 8 to length - 3 enables the periods
+    // after initials; the blank after a comma visits every such comma (a blank put in moves the
     // commas after it and the end alike). The scans run against the length
     // as it grows.
     constexpr auto npos = std::string_view::npos;
@@ -360,13 +366,13 @@ class HeaderRepair final : public frame::GameHandler {
   frame::Output& out_;
   frame::Output& manifest_;
   std::string_view line_;  // the line being repaired: as read, or work_
-  std::string work_;       // the line once a rule has changed it
+  std::string work_;       // the line once a repair has changed it
   std::string scratch_;    // a line being rebuilt
   std::string_view key_;   // the key of the tag line being repaired
   std::string keyCopy_;    // the key, when it lies in work_
   std::string entry_;      // a fix line
   bool marker_ = false;    // the line as read began with a utf-8 marker
-  bool repaired_ = false;  // rules 4 to 6 have seen the line as it was read
+  bool repaired_ = false;  // the value repairs have seen the line as it was read
 };
 
 }  // namespace
@@ -383,10 +389,8 @@ int main(int argc, char** argv) {
     HeaderRepair tool(files.out, manifest);
     files.readAll(tool);
     manifest.close();
-
-    frame::sayGamesIn(run.arg(0), files.games());
-    frame::sayGamesIn("out7.pgn", tool.written);
-    frame::sayCount("\nNumber of tag fixes in out7.pgn is ", tool.fixCounter);
-    frame::sayFinished("out7.pgn, manifest-f");
+    files.saySummary(run.arg(0), tool.written,
+                     {{"\nNumber of tag fixes in out7.pgn is ", tool.fixCounter}},
+                     "out7.pgn, manifest-f");
   });
 }

@@ -1,22 +1,22 @@
 // lengthBand: sends the games whose PlyCount is at least a minimum, or lies
 // within a band, to outY.pgn, and everything else to excludeY.pgn.
 #include <cstdint>
-#include <string>
 
 #include "frame/run.h"
 #include "frame/tags.h"
-#include "frame/text.h"
 #include "selection/files.h"
 #include "selection/numbers.h"
 #include "selection/select.h"
 
 namespace {
 
-const frame::Banner kBanner{"lengthBand", "1.57", true,
-                            {"\nsyntax: lengthBand filename.pgn minimum_ply [maximum_ply]",
-                             "\nexample: lengthBand alpha.pgn 41",
-                             "\nexample: lengthBand alpha.pgn 41 120",
-                             "\noutput: outY.pgn, excludeY.pgn"}};
+const frame::Banner kBanner{
+    "lengthBand",
+    "1.57",
+    true,
+    {"\nsyntax: lengthBand filename.pgn minimum_ply [maximum_ply]",
+     "\nexample: lengthBand alpha.pgn 41", "\nexample: lengthBand alpha.pgn 41 120",
+     "\noutput: outY.pgn, excludeY.pgn"}};
 
 class LengthBand final : public selection::SelectHandler {
  public:
@@ -27,16 +27,16 @@ class LengthBand final : public selection::SelectHandler {
   // the game.
   void onLine(frame::GameBuffer&, std::string_view line, std::string_view first) override {
     if (first != "[PlyCount") return;
-    ++pcounter;
+    ++plyCountTags;
     const std::string_view value = frame::trim(frame::innerValue(frame::valueToken(line)));
-    const std::int32_t tnum = selection::integerOrFail(value);
-    if (tnum >= iminPlies && (!band || tnum <= imaxPlies)) keep = true;
+    const std::int32_t plies = selection::integerOrFail(value);
+    if (plies >= minPlies && (!band || plies <= maxPlies)) keep = true;
   }
 
-  std::int32_t iminPlies = 0;
-  std::int32_t imaxPlies = 0;
-  bool band = false;  // a maximum was given
-  std::int64_t pcounter = 0;
+  std::int32_t minPlies = 0;
+  std::int32_t maxPlies = 0;
+  bool band = false;              // a maximum was given
+  std::int64_t plyCountTags = 0;  // the PlyCount lines read
 };
 
 }  // namespace
@@ -50,17 +50,13 @@ int main(int argc, char** argv) {
     files.open(run.arg(0));
     // The bounds are read only once the input is open.
     LengthBand tool(files.out, files.exclude);
-    tool.iminPlies = selection::numericArgument(run.arg(1));
+    tool.minPlies = selection::numericArgument(run.arg(1));
     if (run.argCount() == 3) {
-      tool.imaxPlies = selection::numericArgument(run.arg(2));
+      tool.maxPlies = selection::numericArgument(run.arg(2));
       tool.band = true;
     }
     files.readAll(tool);
-
-    std::string plyCounts("\nNumber of PlyCount Tags in ");
-    plyCounts.append(run.arg(0));
-    plyCounts.append(" is ");
-    frame::appendDecimal(plyCounts, tool.pcounter);
-    files.saySummary(run.arg(0), tool.keepCount(), {plyCounts});
+    files.saySummary(run.arg(0), tool.keepCount(),
+                     {{"\nNumber of PlyCount Tags in ", run.arg(0), " is ", tool.plyCountTags}});
   });
 }

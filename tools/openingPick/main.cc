@@ -10,11 +10,12 @@
 
 namespace {
 
-const frame::Banner kBanner{"openingPick", "1.23", true,
-                            {"\nsyntax: openingPick filename.pgn ECO1 [ECO2]",
-                             "\nexample: openingPick alpha.pgn B45",
-                             "\nexample: openingPick alpha.pgn B45 C10",
-                             "\noutput: outQ.pgn, excludeQ.pgn"}};
+const frame::Banner kBanner{
+    "openingPick",
+    "1.23",
+    true,
+    {"\nsyntax: openingPick filename.pgn ECO1 [ECO2]", "\nexample: openingPick alpha.pgn B45",
+     "\nexample: openingPick alpha.pgn B45 C10", "\noutput: outQ.pgn, excludeQ.pgn"}};
 
 // A code argument is taken as typed: three characters, a capital and two
 // digits.

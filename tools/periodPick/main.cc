@@ -10,11 +10,13 @@
 
 namespace {
 
-const frame::Banner kBanner{"periodPick", "1.28", true,
-                            {"\nsyntax: periodPick filename.pgn start_date [end_date]",
-                             "\nexample: periodPick alpha.pgn 2004.05.01",
-                             "\nexample: periodPick alpha.pgn 2004.05.01 2005.12.31",
-                             "\noutput: outA.pgn, excludeA.pgn"}};
+const frame::Banner kBanner{
+    "periodPick",
+    "1.28",
+    true,
+    {"\nsyntax: periodPick filename.pgn start_date [end_date]",
+     "\nexample: periodPick alpha.pgn 2004.05.01",
+     "\nexample: periodPick alpha.pgn 2004.05.01 2005.12.31", "\noutput: outA.pgn, excludeA.pgn"}};
 
 // Ten characters with the two dots in place; the rest is not looked at.
 bool isDateArgument(std::string_view date) {

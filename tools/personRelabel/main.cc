@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/copy.h"
 #include "frame/fields.h"
 #include "frame/keytable.h"
 #include "frame/output.h"
@@ -52,12 +53,11 @@ class PersonRelabel final : public frame::CopyHandler {
 
     text_.clear();
     frame::appendCanonicalTag(text_, first, *newName);
-    lines.set(lines.size() - 1, text_);
-    frame::current().line = lines.back();
+    lines.replaceLast(text_);
     ++changes;
 
     text_.clear();
-    frame::appendLineNumber(text_, frame::current().lineNumber);
+    frame::appendLineNumber(text_, lineNumber());
     text_.append("   :   ");
     frame::appendLeft(text_, prior, 22);
     text_.append("   :   ");
@@ -80,28 +80,23 @@ int main(int argc, char** argv) {
     run.expectArgs(kBanner, {2});
     run.sideFileWord(0, "changes", frame::Run::WordCase::Exact);
     run.clashTest(1, {"outC.pgn", "manifest-c"});
+    run.sideFileClashTest(run.arg(0), {"outC.pgn", "manifest-c"});
 
-    frame::Output out("outC.pgn");
+    frame::CopyFiles files("outC.pgn");
     frame::Output manifest("manifest-c");
     manifest.writeLine(kManifestHeader);
     NameTable names(kNames);
     frame::PairReader changes;
     changes.open(run.arg(0));
     readChanges(changes, names);
-
-    frame::GameReader input;
-    input.open(run.arg(1));
-    PersonRelabel tool(out, manifest, names);
-    input.readAll(tool);
-
-    // The summary comes before the files are closed.
-    frame::sayGamesIn(run.arg(1), input.games());
-    frame::sayGamesIn("outC.pgn", tool.written());
-    frame::sayCount("\nNumber of name changes performed is ", tool.changes);
-    frame::sayFinished("outC.pgn and manifest-c");
-    out.close();
-    manifest.close();
     changes.close();
-    input.close();
+
+    files.open(run.arg(1));
+    PersonRelabel tool(files.out, manifest, names);
+    files.readAll(tool);
+    manifest.close();
+    files.saySummary(run.arg(1), tool.written(),
+                     {{"\nNumber of name changes performed is ", tool.changes}},
+                     "outC.pgn and manifest-c");
   });
 }

@@ -236,6 +236,19 @@ const Case kCases[] = {
      say("File not found!"),
      1,
      {{"outC.pgn", ""}, {"manifest-c", kHeader}}},
+    // Creating the outputs would empty a side file that is one of them.
+    {"the changes file linked as the PGN output is refused before anything is created",
+     {"changes", "in.pgn"},
+     {{"changes", kChanges}, {"in.pgn", kGames}, e2e::symlink("outC.pgn", "changes")},
+     kClash,
+     1,
+     {}},
+    {"the changes file linked as the manifest is refused",
+     {"changes", "in.pgn"},
+     {{"changes", kChanges}, {"in.pgn", kGames}, e2e::symlink("manifest-c", "changes")},
+     kClash,
+     1,
+     {}},
 };
 
 }  // namespace

@@ -13,16 +13,23 @@
 namespace {
 
 const frame::Banner kBanner{
-    "ratingBand", "1.27", true,
+    "ratingBand",
+    "1.27",
+    true,
     {"\nsyntax: ratingBand filename.pgn min_Elo1 [max_Elo1] [min_Elo2 max_Elo2]",
      "\nexample: ratingBand alpha.pgn 2000", "\nexample: ratingBand alpha.pgn 2000 2400",
      "\nexample: ratingBand alpha.pgn 2000 2400 2300 2600", "\noutput: outM.pgn, excludeM.pgn"}};
 
+// An Elo range, its bounds included.
+struct EloRange {
+  std::int32_t min = 0;
+  std::int32_t max = 5000;
+  bool holds(std::int32_t elo) const { return elo >= min && elo <= max; }
+};
+
 struct Ranges {
-  std::int32_t imin_elo1 = 0;
-  std::int32_t imax_elo1 = 5000;
-  std::int32_t imin_elo2 = 0;
-  std::int32_t imax_elo2 = 5000;
+  EloRange first;
+  EloRange second;
   bool two = false;  // five arguments: one player in each range
 };
 
@@ -33,31 +40,36 @@ class RatingBand final : public selection::SelectHandler {
 
   void onLine(frame::GameBuffer&, std::string_view line, std::string_view first) override {
     if (!frame::isTagKey(first)) return;
-    if (first == "[WhiteElo") rate(line, flag1, flag3);
-    if (first == "[BlackElo") rate(line, flag2, flag4);
-    if (ranges_.two ? (flag1 && flag4) || (flag2 && flag3) : flag1 && flag2) keep = true;
+    if (first == "[WhiteElo") rate(line, white_);
+    if (first == "[BlackElo") rate(line, black_);
+    if (ranges_.two ? (white_.inFirst && black_.inSecond) || (black_.inFirst && white_.inSecond)
+                    : white_.inFirst && black_.inFirst)
+      keep = true;
   }
 
  protected:
-  void resetGame() override { flag1 = flag2 = flag3 = flag4 = false; }
+  void resetGame() override { white_ = black_ = Side{}; }
 
  private:
+  // Which ranges one player's Elo lines of the game have fallen in.
+  struct Side {
+    bool inFirst = false;
+    bool inSecond = false;
+  };
+
   // A value that cannot be read gives its player no rating; the run goes on.
-  void rate(std::string_view line, bool& inRange1, bool& inRange2) const {
+  void rate(std::string_view line, Side& side) const {
     const std::string_view token = frame::valueToken(line);
     if (token.size() == 1) return;
     const std::optional<std::int32_t> elo = selection::readInteger(frame::innerValue(token));
     if (!elo) return;
-    if (*elo >= ranges_.imin_elo1 && *elo <= ranges_.imax_elo1) inRange1 = true;
-    if (ranges_.two && *elo >= ranges_.imin_elo2 && *elo <= ranges_.imax_elo2) inRange2 = true;
+    if (ranges_.first.holds(*elo)) side.inFirst = true;
+    if (ranges_.two && ranges_.second.holds(*elo)) side.inSecond = true;
   }
 
   const Ranges ranges_;
-  // White and Black within range 1, White and Black within range 2.
-  bool flag1 = false;
-  bool flag2 = false;
-  bool flag3 = false;
-  bool flag4 = false;
+  Side white_;
+  Side black_;
 };
 
 }  // namespace
@@ -68,11 +80,11 @@ int main(int argc, char** argv) {
     run.clashTest(0, {"outM.pgn", "excludeM.pgn"});
 
     Ranges ranges;
-    ranges.imin_elo1 = selection::numericArgument(run.arg(1));
-    if (run.argCount() >= 3) ranges.imax_elo1 = selection::numericArgument(run.arg(2));
+    ranges.first.min = selection::numericArgument(run.arg(1));
+    if (run.argCount() >= 3) ranges.first.max = selection::numericArgument(run.arg(2));
     if (run.argCount() == 5) {
-      ranges.imin_elo2 = selection::numericArgument(run.arg(3));
-      ranges.imax_elo2 = selection::numericArgument(run.arg(4));
+      ranges.second.min = selection::numericArgument(run.arg(3));
+      ranges.second.max = selection::numericArgument(run.arg(4));
       ranges.two = true;
     }
 

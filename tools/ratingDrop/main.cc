@@ -4,8 +4,8 @@
 
 namespace {
 
-const frame::Banner kBanner{"ratingDrop", "1.21", true,
-                            {"\nsyntax: ratingDrop filename.pgn", "\noutput: out5.pgn"}};
+const frame::Banner kBanner{
+    "ratingDrop", "1.21", true, {"\nsyntax: ratingDrop filename.pgn", "\noutput: out5.pgn"}};
 
 class RatingDrop final : public frame::CopyHandler {
  public:
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     files.open(run.arg(0));
     RatingDrop tool(files.out);
     files.readAll(tool);
-    files.saySummary(run.arg(0), tool.written(), "\nNumber of Elo tags removed is ",
-                     tool.tagsRemoved);
+    files.saySummary(run.arg(0), tool.written(),
+                     {{"\nNumber of Elo tags removed is ", tool.tagsRemoved}});
   });
 }

@@ -1,21 +1,21 @@
 // ratingSpread: sends the games whose players' Elo values lie at most a
 // given distance apart to outF.pgn and every other game to excludeF.pgn.
 #include <cstdint>
-#include <string>
 
 #include "frame/run.h"
 #include "frame/tags.h"
-#include "frame/text.h"
 #include "selection/files.h"
 #include "selection/numbers.h"
 #include "selection/select.h"
 
 namespace {
 
-const frame::Banner kBanner{"ratingSpread", "1.27", true,
-                            {"\nsyntax: ratingSpread filename.pgn elo_distance",
-                             "\nexample: ratingSpread alpha.pgn 80",
-                             "\noutput: outF.pgn, excludeF.pgn"}};
+const frame::Banner kBanner{
+    "ratingSpread",
+    "1.27",
+    true,
+    {"\nsyntax: ratingSpread filename.pgn elo_distance", "\nexample: ratingSpread alpha.pgn 80",
+     "\noutput: outF.pgn, excludeF.pgn"}};
 
 // Each Elo line replaces its side's last value. Once both sides have shown
 // a value above 0 since the last judgement, the pair of last values is
@@ -76,13 +76,9 @@ int main(int argc, char** argv) {
     files.open(run.arg(0));
     RatingSpread tool(files.out, files.exclude, maxDistance);
     files.readAll(tool);
-
-    std::string both("\nNumber of games in ");
-    both.append(run.arg(0));
-    both.append(" with BOTH White & Black Elo is ");
-    frame::appendDecimal(both, tool.bothNumber);
-    std::string distance("\nMaximum Elo distance in outF.pgn is ");
-    frame::appendDecimal(distance, maxDistance);
-    files.saySummary(run.arg(0), tool.keepCount(), {both}, {distance});
+    files.saySummary(run.arg(0), tool.keepCount(),
+                     {{"\nNumber of games in ", run.arg(0), " with BOTH White & Black Elo is ",
+                       tool.bothNumber}},
+                     {{"\nMaximum Elo distance in outF.pgn is ", maxDistance}});
   });
 }

@@ -8,10 +8,12 @@
 
 namespace {
 
-const frame::Banner kBanner{"ratingVerify", "1.04", true,
-                            {"\nsyntax: ratingVerify filename.pgn",
-                             "\nexample: ratingVerify alpha.pgn",
-                             "\noutput: outW.pgn, excludeW.pgn"}};
+const frame::Banner kBanner{
+    "ratingVerify",
+    "1.04",
+    true,
+    {"\nsyntax: ratingVerify filename.pgn", "\nexample: ratingVerify alpha.pgn",
+     "\noutput: outW.pgn, excludeW.pgn"}};
 
 // A game is kept once it has shown a White and a Black Elo value above 0,
 // wherever the lines stand and in whatever order.
@@ -51,6 +53,10 @@ int main(int argc, char** argv) {
     run.expectArgs(kBanner, {1});
     run.clashTest(0, {"outW.pgn", "excludeW.pgn"});
 
-    selection::selectGames<RatingVerify>(run.arg(0), "outW.pgn", "excludeW.pgn");
+    selection::SelectionFiles files("outW.pgn", "excludeW.pgn");
+    files.open(run.arg(0));
+    RatingVerify tool(files.out, files.exclude);
+    files.readAll(tool);
+    files.saySummary(run.arg(0), tool.keepCount());
   });
 }

@@ -7,9 +7,11 @@
 
 namespace {
 
-const frame::Banner kBanner{"setupSplit", "1.10", true,
-                            {"\nsyntax: setupSplit filename.pgn",
-                             "\noutput: out6.pgn, exclude6.pgn"}};
+const frame::Banner kBanner{
+    "setupSplit",
+    "1.10",
+    true,
+    {"\nsyntax: setupSplit filename.pgn", "\noutput: out6.pgn, exclude6.pgn"}};
 
 // A game is bound for out6.pgn from its "[Event" line on, until one of its
 // "[FEN" lines holds a position other than the standard one; the preamble
@@ -31,6 +33,10 @@ int main(int argc, char** argv) {
     run.expectArgs(kBanner, {1});
     run.clashTest(0, {"out6.pgn", "exclude6.pgn"});
 
-    selection::selectGames<SetupSplit>(run.arg(0), "out6.pgn", "exclude6.pgn");
+    selection::SelectionFiles files("out6.pgn", "exclude6.pgn");
+    files.open(run.arg(0));
+    SetupSplit tool(files.out, files.exclude);
+    files.readAll(tool);
+    files.saySummary(run.arg(0), tool.keepCount());
   });
 }

@@ -3,15 +3,14 @@
 #include <string>
 
 #include "frame/copy.h"
-#include "frame/failure.h"
 #include "frame/run.h"
 #include "frame/tags.h"
 #include "frame/text.h"
 
 namespace {
 
-const frame::Banner kBanner{"sideMark", "1.15", true,
-                            {"\nsyntax: sideMark filename.pgn", "\noutput: outK.pgn"}};
+const frame::Banner kBanner{
+    "sideMark", "1.15", true, {"\nsyntax: sideMark filename.pgn", "\noutput: outK.pgn"}};
 
 class SideMark final : public frame::CopyHandler {
  public:
@@ -34,8 +33,7 @@ class SideMark final : public frame::CopyHandler {
     marked_.clear();
     frame::appendCanonicalTag(marked_, first, frame::trim(frame::playerValue(line)));
     marked_.insert(marked_.size() - 2, mark);
-    lines.set(lines.size() - 1, marked_);
-    frame::current().line = marked_;
+    lines.replaceLast(marked_);
   }
 
   std::string marked_;
@@ -47,6 +45,11 @@ int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {1});
     run.clashTest(0, {"outK.pgn"});
-    frame::copyGames<SideMark>(run.arg(0), "outK.pgn");
+
+    frame::CopyFiles files("outK.pgn");
+    files.open(run.arg(0));
+    SideMark tool(files.out);
+    files.readAll(tool);
+    files.saySummary(run.arg(0), tool.written());
   });
 }
