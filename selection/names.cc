@@ -67,9 +67,9 @@ void NameIndex::addPrefix(std::uint64_t hash) {
 
 std::uint32_t NameIndex::add(std::string_view upperName) {
   std::uint64_t hash = kSeed;
-  for (char c : upperName) {
-    hash = step(hash, static_cast<unsigned char>(c));
-    addPrefix(hash);
+  for (std::size_t n = 0; n < upperName.size(); ++n) {
+    hash = step(hash, static_cast<unsigned char>(upperName[n]));
+    if (n < kFilterDepth) addPrefix(hash);
   }
   // An upper-cased name is its own upper-cased form.
   const std::uint32_t held = find(hash, upperName.data(), upperName.size());

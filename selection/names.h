@@ -75,7 +75,7 @@ class NameIndex {
       if (n == most) return;
       hash = step(hash, frame::upperByte(static_cast<unsigned char>(value[n])));
       // Most values part from every name within their first characters.
-      if (!beginsAName(hash)) return;
+      if (n < kFilterDepth && !beginsAName(hash)) return;
     }
   }
 
@@ -88,6 +88,10 @@ class NameIndex {
 
  private:
   static constexpr std::uint64_t kSeed = 14695981039346656037ULL;
+  // The beginnings of a name that the filter of beginsAName() holds: up to
+  // this many characters, so that a very long name (a side file without
+  // line ends) costs its own length, not a hash for each of its characters.
+  static constexpr std::size_t kFilterDepth = 64;
   static std::uint64_t step(std::uint64_t hash, unsigned char c) {
     return (hash ^ c) * 1099511628211ULL;
   }
@@ -123,7 +127,7 @@ class NameIndex {
   std::vector<Name> names_;             // by id
   std::vector<std::uint32_t> buckets_;  // ids, kNone for an empty bucket
   std::vector<bool> lengths_;           // whether a name of n characters is held
-  // The hashes of the names' beginnings, 1 to all of their characters.
+  // The hashes of the names' beginnings, 1 to kFilterDepth characters.
   std::vector<std::uint64_t> prefixes_ = std::vector<std::uint64_t>(16, 0);
   std::size_t prefixCount_ = 0;
 };

@@ -128,6 +128,28 @@ TEST(NameList, FindsWhatTryingEveryNameFinds) {
   }
 }
 
+TEST(NameList, LongNamesMatchByAllTheirCharacters) {
+  // Names and values that agree in a long beginning part only further on.
+  const std::string start(70, 'a');
+  std::mt19937 random(30);
+  for (int round = 0; round < 200; ++round) {
+    std::vector<std::string> names;
+    NameList list;
+    const int count = std::uniform_int_distribution<int>(1, 6)(random);
+    for (int i = 0; i < count; ++i) {
+      names.push_back(start.substr(0, std::uniform_int_distribution<std::size_t>(60, 70)(random)) +
+                      randomText(random, 3));
+      list.add(names.back());
+    }
+    for (int i = 0; i < 40; ++i) {
+      const std::string value = frame::upperCase(start) + randomText(random, 5);
+      ASSERT_EQ(list.matchesAny(value), anyNameMatches(names, value)) << value;
+      const std::string shorter = value.substr(0, value.size() - 3);
+      ASSERT_EQ(list.matchesAny(shorter), anyNameMatches(names, shorter)) << shorter;
+    }
+  }
+}
+
 TEST(NameIndex, HoldsEqualNamesOnceAndTheEmptyName) {
   NameIndex index;
   EXPECT_FALSE(index.matchesAny(""));
