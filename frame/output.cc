@@ -17,7 +17,12 @@ namespace {
 
 }  // namespace
 
-Output::Output(std::string_view name) : name_(name), buffer_(new char[kBufferSize]) {
+Output::Output(std::string_view name) : Output(name, kBufferSize) {}
+
+Output::Output(std::string_view name, std::size_t bufferSize)
+    : name_(name),
+      buffer_(new char[bufferSize == 0 ? 1 : bufferSize]),
+      capacity_(bufferSize == 0 ? 1 : bufferSize) {
   if (name_.find('\0') == std::string::npos) file_ = std::fopen(name_.c_str(), "wb");
   if (file_ == nullptr) fail(Failure::FileNotFound);
   std::setvbuf(file_, nullptr, _IONBF, 0);
@@ -97,7 +102,7 @@ void Output::flush() {
 }
 
 void Output::handOver() {
-  if (spare_ == nullptr) spare_.reset(new char[kBufferSize]);
+  if (spare_ == nullptr) spare_.reset(new char[capacity_]);
   buffer_.swap(spare_);
   io_->write(file_, spare_.get(), used_, pending_);
   used_ = 0;
@@ -110,7 +115,7 @@ void Output::writeLong(std::string_view text) {
     return;
   }
   flush();
-  if (text.size() + 2 <= kBufferSize) {
+  if (text.size() + 2 <= capacity_) {
     writeLine(text);
     return;
   }
@@ -122,7 +127,7 @@ void Output::write(std::string_view bytes) {
   if (inMemory_) reserve(bytes.size());
   if (bytes.size() > capacity_ - used_) {
     flush();
-    if (bytes.size() > kBufferSize) {
+    if (bytes.size() > capacity_) {
       put(bytes.data(), bytes.size());
       return;
     }

@@ -19,6 +19,9 @@ class Output {
   // Creates the file, empty, overwriting an existing one; "File not found!"
   // when it cannot be created.
   explicit Output(std::string_view name);
+  // The same with a buffer of `bufferSize` bytes (at least 1), for a tool
+  // that keeps many outputs open at once.
+  Output(std::string_view name, std::size_t bufferSize);
   // An output that keeps what is written in memory, for bytes() to show:
   // the part of a file that one piece of the input makes.
   struct InMemory {};

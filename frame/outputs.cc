@@ -1,0 +1,108 @@
+#include "outputs.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "text.h"
+
+namespace frame {
+
+namespace {
+
+// The buffers of a set share this much; one of a few outputs is as large as
+// a single output's, one of a thousand a few pages. An output that writes
+// through the background writer holds a second buffer of the same size.
+constexpr std::size_t kBufferBudget = std::size_t{8} << 20;
+constexpr std::size_t kSmallestBuffer = std::size_t{4} << 10;
+
+// Files a tool keeps open besides its outputs: the console, inputs, side
+// files.
+constexpr std::size_t kOtherFiles = 32;
+
+}  // namespace
+
+void raiseOpenFileLimit(std::size_t needed) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= needed) return;
+  rlim_t wanted = static_cast<rlim_t>(needed);
+  if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < wanted) wanted = limit.rlim_max;
+  if (wanted <= limit.rlim_cur) return;
+  limit.rlim_cur = wanted;
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+OutputSet::OutputSet(std::size_t expected)
+    : bufferSize_(std::clamp(kBufferBudget / std::max<std::size_t>(expected, 1), kSmallestBuffer,
+                             Output::kBufferSize)) {
+  raiseOpenFileLimit(expected + kOtherFiles);
+  outputs_.reserve(expected);
+}
+
+Output& OutputSet::create(std::string_view name) {
+  outputs_.push_back(std::make_unique<Output>(name, bufferSize_));
+  return *outputs_.back();
+}
+
+void OutputSet::close(std::size_t from, std::size_t to) {
+  for (std::size_t i = from; i < to; ++i) outputs_[i]->close();
+}
+
+void OutputSet::route(std::size_t i) {
+  if (i >= flags_.size()) flags_.resize(std::max(i + 1, outputs_.size()), 0);
+  if (flags_[i] != 0) return;
+  flags_[i] = 1;
+  routes_.push_back(i);
+}
+
+void OutputSet::unroute(std::size_t i) {
+  if (!routed(i)) return;
+  flags_[i] = 0;
+  routes_.erase(std::find(routes_.begin(), routes_.end(), i));
+}
+
+void OutputSet::clearRoutes() {
+  for (std::size_t i : routes_) flags_[i] = 0;
+  routes_.clear();
+}
+
+void OutputSet::writeRouted(const GameBuffer& lines, std::size_t n) {
+  if (routes_.size() > 1) std::sort(routes_.begin(), routes_.end());
+  if (written_.size() < outputs_.size()) written_.resize(outputs_.size(), 0);
+  for (std::size_t i : routes_) {
+    lines.writeTo(*outputs_[i], n);
+    ++written_[i];
+  }
+}
+
+void SplitHandler::endGame(GameBuffer& lines, std::size_t n, bool /*preamble*/) {
+  outputs.writeRouted(lines, n);
+  outputs.routeOnly(fallback_);
+}
+
+void endAfter(const std::exception_ptr& failure) {
+  if (failure) std::rethrow_exception(failure);
+}
+
+void clashTestByShape(const Run& run, std::size_t i, NameShape shape,
+                      const std::vector<std::string>& outputs, std::string_view message) {
+  const std::string_view input = run.arg(i);
+  if (shape(upperCase(input))) refuse(message);
+
+  // A path into the current folder, to a file of that shape.
+  namespace fs = std::filesystem;
+  const fs::path path{std::string(input)};
+  std::error_code ec;
+  if (path.has_parent_path() && path.has_filename() &&
+      shape(upperCase(path.filename().string())) &&
+      fs::equivalent(path.parent_path(), fs::path("."), ec))
+    refuse(message);
+
+  for (const std::string& output : outputs)
+    if (namesAnOutput(input, {output})) refuse(message);
+}
+
+}  // namespace frame

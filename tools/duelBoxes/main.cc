@@ -1,0 +1,186 @@
+// duelBoxes: splits a PGN file by pair of players into box files, one per
+// pair in key order (box000.pgn to box999.pgn), the games of the pairs
+// beyond the thousandth and of no pair going to excludeBox.pgn; manifest-box
+// lists each pair with its file and its number of games. The input is read
+// twice: once for the pairs, once for the games.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "frame/keytable.h"
+#include "frame/outputs.h"
+#include "frame/reader.h"
+#include "frame/run.h"
+#include "frame/tags.h"
+#include "frame/text.h"
+
+namespace {
+
+const frame::Banner kBanner{
+    "duelBoxes",
+    "1.15",
+    true,
+    {"\nsyntax: duelBoxes filename.pgn",
+     "\noutput: box000.pgn --> box999.pgn, excludeBox.pgn, manifest-box"}};
+
+constexpr std::size_t kBoxes = 1000;
+constexpr std::size_t kPairs = 1000000;
+
+// The outputs by index: the two created first, then box k at kFirstBox + k.
+enum : std::size_t { kExclude, kManifest, kFirstBox };
+
+std::string boxName(std::size_t box) {
+  std::string name("box");
+  name.push_back(static_cast<char>('0' + box / 100));
+  name.push_back(static_cast<char>('0' + box / 10 % 10));
+  name.push_back(static_cast<char>('0' + box % 10));
+  name.append(".pgn");
+  return name;
+}
+
+std::vector<std::string> outputNames() {
+  std::vector<std::string> names{"excludeBox.pgn", "manifest-box"};
+  for (std::size_t box = 0; box < kBoxes; ++box) names.push_back(boxName(box));
+  return names;
+}
+
+// Any ten-character name beginning "BOX" is taken for a box file.
+bool hasOutputShape(std::string_view upper) {
+  return upper == "EXCLUDEBOX.PGN" || upper == "MANIFEST-BOX" ||
+         (upper.size() == 10 && upper.starts_with("BOX"));
+}
+
+// A pair's games, and its place in key order once the first pass is over.
+struct Pair {
+  std::int32_t games = 0;
+  std::uint32_t box = 0;
+};
+using PairTable = frame::KeyTable<std::string_view, Pair>;
+
+// The players of the game being read. A "[White" and a "[Black" line since
+// the game began, or since its last pair, complete a pair: the two trimmed
+// names, the smaller first, joined by "  :  ".
+class PairReader {
+ public:
+  // Takes a line with its first token; true when it completes a pair,
+  // whose key key() then gives.
+  bool take(std::string_view line, std::string_view first) {
+    if (first == "[Event") {
+      white_.clear();
+      black_.clear();
+      haveWhite_ = haveBlack_ = false;
+    } else if (first == "[White") {
+      white_.assign(frame::trim(frame::playerValue(line)));
+      haveWhite_ = true;
+    } else if (first == "[Black") {
+      black_.assign(frame::trim(frame::playerValue(line)));
+      haveBlack_ = true;
+    }
+    if (!haveWhite_ || !haveBlack_) return false;
+    haveWhite_ = haveBlack_ = false;
+    if (black_ < white_) white_.swap(black_);
+    key_.assign(white_);
+    key_.append("  :  ");
+    key_.append(black_);
+    return true;
+  }
+  std::string_view key() const { return key_; }
+
+ private:
+  std::string white_;
+  std::string black_;
+  bool haveWhite_ = false;
+  bool haveBlack_ = false;
+  std::string key_;
+};
+
+// The first pass: every completed pair counts one game for its key.
+std::int64_t countPairs(frame::LineReader& input, PairTable& pairs) {
+  PairReader players;
+  std::int64_t games = 0;
+  std::string_view line;
+  while (input.next(line)) {
+    const std::string_view first = frame::firstToken(line);
+    if (first.empty() || first[0] != '[') continue;
+    if (first == "[Event") ++games;
+    if (players.take(line, first)) ++pairs.insert(players.key()).row.games;
+  }
+  return games;
+}
+
+// Numbers the pairs in key order and lists them in the manifest.
+void writeManifest(PairTable& pairs, frame::Output& manifest) {
+  std::string line;
+  for (std::size_t k = 0; k < pairs.size(); ++k) {
+    Pair& pair = pairs.row(k);
+    pair.box = static_cast<std::uint32_t>(k);
+    line.assign(k < kBoxes ? boxName(k) + "   " : std::string("excludeBox.pgn    "));
+    line.append(pairs.key(k));
+    line.append("   :   ");
+    frame::appendDecimal(line, pair.games);
+    manifest.writeLine(line);
+  }
+}
+
+// The second pass: a game goes to the box of its last completed pair, to
+// excludeBox.pgn when that pair has no box or it has no pair at all; the
+// preamble only where a pair sends it.
+class DuelBoxes final : public frame::SplitHandler {
+ public:
+  DuelBoxes(frame::OutputSet& set, PairTable& pairs)
+      : SplitHandler(set, kExclude), pairs_(pairs) {}
+
+  void onLine(frame::GameBuffer&, std::string_view line, std::string_view first) override {
+    if (first.empty() || first[0] != '[' || !players_.take(line, first)) return;
+    // A pair the first pass did not see (the file changed in between) has
+    // no box.
+    const Pair* pair = pairs_.find(players_.key());
+    outputs.routeOnly(pair != nullptr && pair->box < kBoxes ? kFirstBox + pair->box : kExclude);
+  }
+
+ private:
+  PairTable& pairs_;
+  PairReader players_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return frame::runTool(argc, argv, [](frame::Run& run) {
+    run.expectArgs(kBanner, {1});
+    const std::vector<std::string> names = outputNames();
+    frame::clashTestByShape(run, 0, hasOutputShape, names);
+
+    frame::OutputSet outputs(names.size());
+    outputs.create(names[kExclude]);
+    frame::Output& manifest = outputs.create(names[kManifest]);
+
+    PairTable pairs(kPairs);
+    std::int64_t games = 0;
+    {
+      frame::LineReader input;
+      input.open(run.arg(0), frame::Passes::Several);
+      games = countPairs(input, pairs);
+      input.close();
+    }
+    const std::size_t boxes = pairs.size() < kBoxes ? pairs.size() : kBoxes;
+    for (std::size_t box = 0; box < boxes; ++box) outputs.create(names[kFirstBox + box]);
+    writeManifest(pairs, manifest);
+
+    frame::GameReader input;
+    input.open(run.arg(0), frame::Passes::Several);
+    DuelBoxes tool(outputs, pairs);
+    input.readAll(tool);
+    outputs.close(kExclude, kFirstBox);
+    input.close();
+    outputs.close(kFirstBox, outputs.size());
+
+    frame::sayGamesIn(run.arg(0), games);
+    std::string line("\nNumber of pairs in ");
+    line.append(run.arg(0));
+    line.append(" is ");
+    frame::sayCount(line, static_cast<std::int64_t>(pairs.size()));
+    frame::sayCount("\nNumber of output \"box\" pgn files is ", static_cast<std::int64_t>(boxes));
+    frame::sayFinished("box*.pgn, excludeBox.pgn, manifest-box");
+  });
+}
