@@ -12,11 +12,14 @@ namespace frame {
 
 namespace {
 
-// The buffers of a set share this much; one of a few outputs is as large as
-// a single output's, one of a thousand a few pages. An output that writes
-// through the background writer holds a second buffer of the same size.
-constexpr std::size_t kBufferBudget = std::size_t{8} << 20;
+// The first buffers of a set share this much: one of a few outputs is as
+// large as a single output's, one of a thousand a page. An output that
+// writes through the background writer holds a second buffer of the same
+// size. The outputs that receive the most grow their buffers from a budget
+// of the set's.
+constexpr std::size_t kBufferBudget = std::size_t{4} << 20;
 constexpr std::size_t kSmallestBuffer = std::size_t{4} << 10;
+constexpr std::size_t kGrowthBudget = std::size_t{12} << 20;
 
 // Files a tool keeps open besides its outputs: the console, inputs, side
 // files.
@@ -37,13 +40,14 @@ void raiseOpenFileLimit(std::size_t needed) {
 
 OutputSet::OutputSet(std::size_t expected)
     : bufferSize_(std::clamp(kBufferBudget / std::max<std::size_t>(expected, 1), kSmallestBuffer,
-                             Output::kBufferSize)) {
+                             Output::kBufferSize)),
+      budget_{kGrowthBudget} {
   raiseOpenFileLimit(expected + kOtherFiles);
   outputs_.reserve(expected);
 }
 
 Output& OutputSet::create(std::string_view name) {
-  outputs_.push_back(std::make_unique<Output>(name, bufferSize_));
+  outputs_.push_back(std::make_unique<Output>(name, bufferSize_, &budget_));
   return *outputs_.back();
 }
 

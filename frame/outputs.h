@@ -76,6 +76,7 @@ class OutputSet {
 
  private:
   std::size_t bufferSize_;
+  Output::BufferBudget budget_;
   std::vector<std::unique_ptr<Output>> outputs_;
   std::vector<char> flags_;          // per output: the game is routed to it
   std::vector<std::size_t> routes_;  // the outputs flagged, in any order
