@@ -46,6 +46,20 @@ OutputSet::OutputSet(std::size_t expected)
   outputs_.reserve(expected);
 }
 
+OutputSet::OutputSet(InMemory)
+    : bufferSize_(0), memory_(std::make_unique<Output>(Output::InMemory{})) {}
+
+void OutputSet::replay(OutputSet& memory) {
+  const std::string_view bytes = memory.memory_->bytes();
+  for (const Segment& segment : memory.segments_)
+    outputs_[segment.output]->write(bytes.substr(segment.begin, segment.size));
+  if (written_.size() < memory.written_.size()) written_.resize(memory.written_.size(), 0);
+  for (std::size_t i = 0; i < memory.written_.size(); ++i) written_[i] += memory.written_[i];
+  memory.segments_.clear();
+  memory.written_.assign(memory.written_.size(), 0);
+  memory.memory_ = std::make_unique<Output>(Output::InMemory{});
+}
+
 Output& OutputSet::create(std::string_view name) {
   outputs_.push_back(std::make_unique<Output>(name, bufferSize_, &budget_));
   return *outputs_.back();
@@ -74,17 +88,51 @@ void OutputSet::clearRoutes() {
 }
 
 void OutputSet::writeRouted(const GameBuffer& lines, std::size_t n) {
+  if (routes_.empty()) return;
   if (routes_.size() > 1) std::sort(routes_.begin(), routes_.end());
-  if (written_.size() < outputs_.size()) written_.resize(outputs_.size(), 0);
+  const std::size_t last = routes_.back();
+  if (written_.size() <= last) written_.resize(std::max(last + 1, outputs_.size()), 0);
+  if (memory_ == nullptr) {
+    for (std::size_t i : routes_) {
+      lines.writeTo(*outputs_[i], n);
+      ++written_[i];
+    }
+    return;
+  }
+  // In memory the game is held once, for each of its outputs.
+  const std::size_t begin = memory_->bytes().size();
+  lines.writeTo(*memory_, n);
+  const std::size_t size = memory_->bytes().size() - begin;
   for (std::size_t i : routes_) {
-    lines.writeTo(*outputs_[i], n);
     ++written_[i];
+    if (routes_.size() == 1 && !segments_.empty() && segments_.back().output == i &&
+        segments_.back().begin + segments_.back().size == begin) {
+      segments_.back().size += size;
+    } else {
+      segments_.push_back(Segment{i, begin, size});
+    }
   }
 }
 
-void SplitHandler::endGame(GameBuffer& lines, std::size_t n, bool /*preamble*/) {
-  outputs.writeRouted(lines, n);
+std::string_view SplitHandler::onRead(const GameBuffer& /*lines*/, std::string_view line) {
+  // A piece after the first begins with a game start that ends no game
+  // here: the game starts routed as any other.
+  if (!begun_) {
+    begun_ = true;
+    if (firstToken(line) == "[Event") outputs.routeOnly(fallback_);
+  }
+  return line;
+}
+
+void SplitHandler::endGame(GameBuffer& lines, std::size_t n, bool preamble) {
+  // An empty preamble (the input begins with its first game) is no game.
+  if (n > 0 || !preamble) outputs.writeRouted(lines, n);
   outputs.routeOnly(fallback_);
+}
+
+bool isRegularFile(std::string_view path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(std::filesystem::path(std::string(path)), ec);
 }
 
 void endAfter(const std::exception_ptr& failure) {

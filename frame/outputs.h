@@ -27,7 +27,9 @@
 #include "failure.h"
 #include "game.h"
 #include "output.h"
+#include "pieces.h"
 #include "run.h"
+#include "tags.h"
 
 namespace frame {
 
@@ -42,8 +44,17 @@ class OutputSet {
   // a fixed budget of memory, and the open-file limit is raised for them
   // and the inputs.
   explicit OutputSet(std::size_t expected);
+  // A set that keeps what is written in memory, for one piece of the input
+  // read on a thread of its own (see pieces.h): its routes name the outputs
+  // of the set that replay() writes it to. It creates no output.
+  struct InMemory {};
+  explicit OutputSet(InMemory);
   OutputSet(const OutputSet&) = delete;
   OutputSet& operator=(const OutputSet&) = delete;
+
+  // Writes what a set in memory holds to these outputs, in the order it was
+  // written, and adds its counts; the set in memory is left empty.
+  void replay(OutputSet& memory);
 
   // Creates the next output, empty (an existing file is overwritten);
   // "File not found!" when it cannot be. Its index is the number of
@@ -75,9 +86,18 @@ class OutputSet {
   std::int64_t written(std::size_t i) const { return i < written_.size() ? written_[i] : 0; }
 
  private:
+  // A stretch of the bytes in memory and the output they go to.
+  struct Segment {
+    std::size_t output;
+    std::size_t begin;
+    std::size_t size;
+  };
+
   std::size_t bufferSize_;
   Output::BufferBudget budget_;
   std::vector<std::unique_ptr<Output>> outputs_;
+  std::unique_ptr<Output> memory_;  // a set in memory: what its games wrote
+  std::vector<Segment> segments_;
   std::vector<char> flags_;          // per output: the game is routed to it
   std::vector<std::size_t> routes_;  // the outputs flagged, in any order
   std::vector<std::int64_t> written_;
@@ -91,13 +111,28 @@ class SplitHandler : public GameHandler {
  public:
   SplitHandler(OutputSet& set, std::size_t fallback) : outputs(set), fallback_(fallback) {}
 
+  std::string_view onRead(const GameBuffer& lines, std::string_view line) override;
   void endGame(GameBuffer& lines, std::size_t n, bool preamble) override;
+  void onLine(GameBuffer& lines, std::string_view line, std::string_view first) final {
+    if (!isTagKey(first)) return;
+    if (first == "[Event") ++games_;
+    onTag(lines, line, first);
+  }
+
+  // The tool's own work on a stored tag line, after the game start.
+  virtual void onTag(GameBuffer& lines, std::string_view line, std::string_view first) = 0;
+
+  // The "[Event" lines read, those of the parts added.
+  std::int64_t games() const { return games_; }
+  void addGames(const SplitHandler& part) { games_ += part.games_; }
 
  protected:
   OutputSet& outputs;
 
  private:
   std::size_t fallback_;
+  bool begun_ = false;
+  std::int64_t games_ = 0;
 };
 
 // Reads the whole input through the handler, the last game included. A
@@ -112,6 +147,54 @@ std::exception_ptr readAllHolding(GameReader& input, Handler& handler) {
   } catch (const ReadFailure&) {
     handler.endGame(input.lines(), input.lines().size(), input.games() == 0);
     return std::current_exception();
+  }
+}
+
+// The games of a file split in pieces on several threads (see pieces.h):
+// each piece is read by a Part of the tool's own,
+//
+//   struct Part {
+//     frame::OutputSet outputs{frame::OutputSet::InMemory{}};
+//     Tool tool{outputs};
+//     Tool& handler() { return tool; }
+//   };
+//
+// whose games are replayed into `outputs` in the order of the file, and
+// `merge(part)` adds the part's own counts to the tool's. The input is
+// opened first, then `opened()` runs (the outputs created after the input
+// is opened). A file that is no regular file is read in one pass by the
+// tool's own handler; tool.games() then gives the game starts read. A
+// failure to read the input is held back as readAllHolding() does, in `failure`.
+bool isRegularFile(std::string_view path);
+// The pieces are read by this many threads: with a piece in memory twice
+// over (its bytes and what its games wrote), more would cost memory and
+// gain little over the writing of the outputs, which the calling thread
+// does alone.
+inline constexpr std::size_t kSplitWorkers = 4;
+template <class Part, class Tool, class Opened, class Merge>
+void splitGames(std::string_view path, OutputSet& outputs, Tool& tool, Opened&& opened,
+                Merge&& merge, std::exception_ptr& failure, Passes passes = Passes::One) {
+  if (!isRegularFile(path)) {
+    GameReader input;
+    input.open(path, passes);
+    opened();
+    failure = readAllHolding(input, tool);
+    input.close();
+    return;
+  }
+  closeInput(openInput(std::string(path)), std::string(path));
+  opened();
+  try {
+    readGamesInPieces<Part>(
+        path, tool,
+        [&](Part& part) {
+          outputs.replay(part.outputs);
+          tool.addGames(part.handler());
+          merge(part);
+        },
+        PieceSizes{}, kSplitWorkers);
+  } catch (const ReadFailure&) {
+    failure = std::current_exception();
   }
 }
 

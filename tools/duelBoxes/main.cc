@@ -4,6 +4,7 @@
 // lists each pair with its file and its number of games. The input is read
 // twice: once for the pairs, once for the games.
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -127,11 +128,11 @@ void writeManifest(PairTable& pairs, frame::Output& manifest) {
 // preamble only where a pair sends it.
 class DuelBoxes final : public frame::SplitHandler {
  public:
-  DuelBoxes(frame::OutputSet& set, PairTable& pairs)
+  DuelBoxes(frame::OutputSet& set, const PairTable& pairs)
       : SplitHandler(set, kExclude), pairs_(pairs) {}
 
-  void onLine(frame::GameBuffer&, std::string_view line, std::string_view first) override {
-    if (first.empty() || first[0] != '[' || !players_.take(line, first)) return;
+  void onTag(frame::GameBuffer&, std::string_view line, std::string_view first) override {
+    if (!players_.take(line, first)) return;
     // A pair the first pass did not see (the file changed in between) has
     // no box.
     const Pair* pair = pairs_.find(players_.key());
@@ -139,8 +140,19 @@ class DuelBoxes final : public frame::SplitHandler {
   }
 
  private:
-  PairTable& pairs_;
+  const PairTable& pairs_;
   PairReader players_;
+};
+
+// The pairs of the first pass, numbered, for the pieces of the second pass
+// to look up on their threads; nothing changes them then.
+const PairTable* numberedPairs = nullptr;
+
+// The second pass on one piece of the input, read on a thread of its own.
+struct Part {
+  frame::OutputSet outputs{frame::OutputSet::InMemory{}};
+  DuelBoxes tool{outputs, *numberedPairs};
+  DuelBoxes& handler() { return tool; }
 };
 
 }  // namespace
@@ -167,12 +179,13 @@ int main(int argc, char** argv) {
     for (std::size_t box = 0; box < boxes; ++box) outputs.create(names[kFirstBox + box]);
     writeManifest(pairs, manifest);
 
-    frame::GameReader input;
-    input.open(run.arg(0), frame::Passes::Several);
+    numberedPairs = &pairs;
     DuelBoxes tool(outputs, pairs);
-    input.readAll(tool);
+    std::exception_ptr failure;
+    frame::splitGames<Part>(
+        run.arg(0), outputs, tool, [] {}, [](Part&) {}, failure, frame::Passes::Several);
+    frame::endAfter(failure);
     outputs.close(kExclude, kFirstBox);
-    input.close();
     outputs.close(kFirstBox, outputs.size());
 
     frame::sayGamesIn(run.arg(0), games);

@@ -54,7 +54,7 @@ class OpeningCodeFiles final : public frame::SplitHandler {
 
   // The last "[ECO" line of a game decides alone: a valid code sends it to
   // that code's file, anything else to ecoN.pgn.
-  void onLine(frame::GameBuffer&, std::string_view line, std::string_view first) override {
+  void onTag(frame::GameBuffer&, std::string_view line, std::string_view first) override {
     if (first != "[ECO") return;
     ++ecoLines;
     const std::optional<std::string_view> code = selection::ecoValue(line, kEcoTag);
@@ -71,6 +71,13 @@ class OpeningCodeFiles final : public frame::SplitHandler {
   std::int64_t ecoLines = 0;
 };
 
+// The tool on one piece of the input, read on a thread of its own.
+struct Part {
+  frame::OutputSet outputs{frame::OutputSet::InMemory{}};
+  OpeningCodeFiles tool{outputs};
+  OpeningCodeFiles& handler() { return tool; }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,20 +88,19 @@ int main(int argc, char** argv) {
 
     frame::OutputSet outputs(names.size());
     for (std::size_t k = 0; k < kCoded; ++k) outputs.create(names[k]);
-    frame::GameReader input;
-    input.open(run.arg(0));
-    outputs.create(names[kNone]);
     OpeningCodeFiles tool(outputs);
-    const std::exception_ptr failure = frame::readAllHolding(input, tool);
+    std::exception_ptr failure;
+    frame::splitGames<Part>(
+        run.arg(0), outputs, tool, [&] { outputs.create(names[kNone]); },
+        [&tool](Part& part) { tool.ecoLines += part.tool.ecoLines; }, failure);
 
     // The final stage, which a failure to read the input does not stop.
     std::string line("\nnumber of games in ");
     line.append(run.arg(0));
     line.append(" = ");
-    frame::sayCount(line, input.games());
+    frame::sayCount(line, tool.games());
     frame::sayCount("\nnumber of games with an ECO tag = ", tool.ecoLines);
     outputs.close();
-    input.close();
     frame::say("\nfinshed: be sure to rename/copy ecoA00.pgn, ..., ecoE99.pgn, ecoN.pgn");
     frame::endAfter(failure);
   });

@@ -34,7 +34,7 @@ class OpeningLetterFiles final : public frame::SplitHandler {
   // after its first character adds that letter's file, and counts for the
   // letter; nothing after the letter is looked at. Any other changes
   // nothing.
-  void onLine(frame::GameBuffer&, std::string_view line, std::string_view first) override {
+  void onTag(frame::GameBuffer&, std::string_view line, std::string_view first) override {
     if (first != "[ECO") return;
     const std::string_view token = frame::valueToken(line, first);
     if (token.size() != 6 && token.size() != 7) return;
@@ -45,8 +45,19 @@ class OpeningLetterFiles final : public frame::SplitHandler {
     outputs.unroute(kNone);
   }
 
+  void add(const OpeningLetterFiles& part) {
+    for (std::size_t i = 0; i < lettersRead.size(); ++i) lettersRead[i] += part.lettersRead[i];
+  }
+
   // The accepted "[ECO" lines per letter.
   std::array<std::int64_t, 5> lettersRead{};
+};
+
+// The tool on one piece of the input, read on a thread of its own.
+struct Part {
+  frame::OutputSet outputs{frame::OutputSet::InMemory{}};
+  OpeningLetterFiles tool{outputs};
+  OpeningLetterFiles& handler() { return tool; }
 };
 
 }  // namespace
@@ -58,25 +69,24 @@ int main(int argc, char** argv) {
 
     frame::OutputSet outputs(kNames.size());
     for (std::string_view name : kNames) outputs.create(name);
-    frame::GameReader input;
-    input.open(run.arg(0));
     OpeningLetterFiles tool(outputs);
-    const std::exception_ptr failure = frame::readAllHolding(input, tool);
+    std::exception_ptr failure;
+    frame::splitGames<Part>(
+        run.arg(0), outputs, tool, [] {}, [&tool](Part& part) { tool.add(part.tool); }, failure);
 
     // The final stage, which a failure to read the input does not stop.
     std::string line("\nnumber of games in ");
     line.append(run.arg(0));
     line.append(" is ");
-    frame::sayCount(line, input.games());
+    frame::sayCount(line, tool.games());
     std::int64_t withEco = 0;
     for (std::int64_t count : tool.lettersRead) withEco += count;
     frame::sayCount("\nnumber of games with an ECO is ", withEco);
     line.assign("number of games without an ECO is ");
-    frame::appendDecimal(line, input.games() - withEco);
+    frame::appendDecimal(line, tool.games() - withEco);
     line.push_back('\n');
     frame::say(line);
     outputs.close();
-    input.close();
     for (std::size_t i = 0; i < kNames.size(); ++i) {
       line.assign("number of games in ");
       line.append(kNames[i]);

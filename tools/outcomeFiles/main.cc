@@ -1,5 +1,7 @@
 // outcomeFiles: splits a PGN file by result into resW.pgn (White won),
 // resD.pgn (draws), resB.pgn (Black won) and resN.pgn (no result read).
+#include <exception>
+
 #include "frame/outputs.h"
 #include "frame/run.h"
 #include "frame/tags.h"
@@ -22,7 +24,7 @@ class OutcomeFiles final : public frame::SplitHandler {
 
   // Every "[Result" line judged adds its file; one that gives no result
   // changes nothing.
-  void onLine(frame::GameBuffer&, std::string_view line, std::string_view first) override {
+  void onTag(frame::GameBuffer&, std::string_view line, std::string_view first) override {
     if (first != "[Result") return;
     switch (selection::resultValue(frame::valueToken(line, first))) {
       case selection::Result::WhiteWins:
@@ -46,6 +48,13 @@ class OutcomeFiles final : public frame::SplitHandler {
   }
 };
 
+// The tool on one piece of the input, read on a thread of its own.
+struct Part {
+  frame::OutputSet outputs{frame::OutputSet::InMemory{}};
+  OutcomeFiles tool{outputs};
+  OutcomeFiles& handler() { return tool; }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,17 +65,16 @@ int main(int argc, char** argv) {
     frame::OutputSet outputs(4);
     for (std::string_view name : {"resW.pgn", "resD.pgn", "resB.pgn", "resN.pgn"})
       outputs.create(name);
-    frame::GameReader input;
-    input.open(run.arg(0));
     OutcomeFiles tool(outputs);
-    input.readAll(tool);
+    std::exception_ptr failure;
+    frame::splitGames<Part>(run.arg(0), outputs, tool, [] {}, [](Part&) {}, failure);
+    frame::endAfter(failure);
     outputs.close();
-    input.close();
 
     std::string line("\nNnumber of games in ");
     line.append(run.arg(0));
     line.append(" is ");
-    frame::sayCount(line, input.games());
+    frame::sayCount(line, tool.games());
     frame::sayCount("\nNumber of games in resW.pgn (\"1-0\") is ", outputs.written(kWhite));
     frame::sayCount("\nNumber of games in resD.pgn (\"1/2-1/2\") is ", outputs.written(kDraw));
     frame::sayCount("\nNumber of games in resB.pgn (\"0-1\") is ", outputs.written(kBlack));
