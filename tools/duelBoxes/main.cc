@@ -10,6 +10,7 @@
 
 #include "frame/keytable.h"
 #include "frame/outputs.h"
+#include "frame/pieces.h"
 #include "frame/reader.h"
 #include "frame/run.h"
 #include "frame/tags.h"
@@ -95,18 +96,79 @@ class PairReader {
   std::string key_;
 };
 
-// The first pass: every completed pair counts one game for its key.
-std::int64_t countPairs(frame::LineReader& input, PairTable& pairs) {
-  PairReader players;
-  std::int64_t games = 0;
-  std::string_view line;
-  while (input.next(line)) {
-    const std::string_view first = frame::firstToken(line);
-    if (first.empty() || first[0] != '[') continue;
-    if (first == "[Event") ++games;
-    if (players.take(line, first)) ++pairs.insert(players.key()).row.games;
+// The first pass: every completed pair counts one game for its key. It
+// holds no game: a game of any length passes. Read in pieces, a piece
+// counts its pairs in a table of its own, which is added to the pairs in
+// the order of the file, the new pairs in the order they first came: the
+// 1,000,001st new pair of the file is found where one pass finds it.
+class PairCounter final : public frame::GameHandler {
+ public:
+  // Counts straight into the pairs of the file.
+  explicit PairCounter(PairTable& pairs) : pairs_(&pairs) {}
+  // Counts the pairs of one piece.
+  PairCounter() = default;
+
+  void endGame(frame::GameBuffer&, std::size_t, bool) override {}
+  void onLine(frame::GameBuffer& lines, std::string_view line, std::string_view first) override {
+    lines.popBack();
+    ++lines_;
+    if (!frame::isTagKey(first) || !players_.take(line, first)) return;
+    if (pairs_ != nullptr) {
+      ++pairs_->insert(players_.key()).row.games;
+      return;
+    }
+    LocalPair& pair = local_.insert(players_.key()).row;
+    if (pair.games++ == 0) {
+      pair.lineNumber = frame::current().lineNumber;
+      pair.line = local_.keep(line);
+      firstSeen_.push_back(local_.keep(players_.key()));
+    }
   }
-  return games;
+
+  // Adds the pairs of a piece, whose first line follows the `lineOffset`
+  // lines of the pieces before it; a new pair beyond the capacity ends the
+  // run with the report of the line that first brought it.
+  void add(const PairCounter& piece, std::int64_t& lineOffset) {
+    for (std::string_view key : piece.firstSeen_) {
+      const LocalPair& pair = *piece.local_.find(key);
+      if (pairs_->size() >= pairs_->capacity() && !pairs_->contains(key))
+        throw frame::ToolFailure{frame::Failure::ArrayIndexOutOfBounds,
+                                 lineOffset + pair.lineNumber, std::string(pair.line)};
+      pairs_->insert(key).row.games += pair.games;
+    }
+    lineOffset += piece.lines_;
+  }
+
+ private:
+  struct LocalPair {
+    std::int32_t games = 0;
+    std::int64_t lineNumber = 0;  // of the line that first completed it
+    std::string_view line;
+  };
+
+  PairTable* pairs_ = nullptr;
+  // A piece's pairs: no more than the file can hold.
+  frame::KeyTable<std::string_view, LocalPair> local_{std::size_t{0xFFFFFFF0}};
+  std::vector<std::string_view> firstSeen_;  // the keys, as they first came
+  std::int64_t lines_ = 0;  // the piece's lines, but for the next piece's first
+  PairReader players_;
+};
+
+// The first pass on one piece of the input, read on a thread of its own.
+struct CountPart {
+  PairCounter tool;
+  PairCounter& handler() { return tool; }
+};
+
+std::int64_t countPairs(std::string_view path, PairTable& pairs) {
+  // The input must be a file that can be read twice.
+  frame::closeInput(frame::openInput(std::string(path), frame::Passes::Several),
+                    std::string(path));
+  PairCounter counter(pairs);
+  std::int64_t lineOffset = 0;
+  return frame::readGamesInPieces<CountPart>(
+      path, counter, [&](CountPart& part) { counter.add(part.tool, lineOffset); }, {},
+      frame::kSplitWorkers);
 }
 
 // Numbers the pairs in key order and lists them in the manifest.
@@ -168,13 +230,7 @@ int main(int argc, char** argv) {
     frame::Output& manifest = outputs.create(names[kManifest]);
 
     PairTable pairs(kPairs);
-    std::int64_t games = 0;
-    {
-      frame::LineReader input;
-      input.open(run.arg(0), frame::Passes::Several);
-      games = countPairs(input, pairs);
-      input.close();
-    }
+    const std::int64_t games = countPairs(run.arg(0), pairs);
     const std::size_t boxes = pairs.size() < kBoxes ? pairs.size() : kBoxes;
     for (std::size_t box = 0; box < boxes; ++box) outputs.create(names[kFirstBox + box]);
     writeManifest(pairs, manifest);

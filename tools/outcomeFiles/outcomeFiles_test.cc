@@ -42,7 +42,29 @@ std::vector<e2e::File> outputs(const std::string& white, const std::string& draw
   return {{"resW.pgn", white}, {"resD.pgn", draw}, {"resB.pgn", black}, {"resN.pgn", none}};
 }
 
+// Enough games for the input to be read in many pieces: each still goes
+// to its files in the order of the input, and every count adds up.
+Case manyGames() {
+  std::string input = crlf({"preamble", "[Result \"0-1\"]"});
+  std::string white;
+  std::string draw;
+  std::string black = crlf({"preamble", "[Result \"0-1\"]"});
+  std::string none;
+  const char* results[] = {"[Result \"1-0\"]", "[Result \"0-1\"]", "[Result \"1/2-1/2\"]",
+                           "[Result \"*\"]", "[Result \"1-0\"]\r\n[Result \"0-1\"]"};
+  for (int i = 0; i < 30000; ++i) {
+    const std::string one = game(std::to_string(i), results[i % 5]);
+    input += one;
+    (i % 5 == 0 || i % 5 == 4 ? white : i % 5 == 1 ? black : i % 5 == 2 ? draw : none) += one;
+    if (i % 5 == 4) black += one;
+  }
+  return {"thousands of games keep their order in every file", {"in.pgn"}, {{"in.pgn", input}},
+          summary("in.pgn", 30000, 12000, 6000, 12001, 6000), 0,
+          outputs(white, draw, black, none)};
+}
+
 const Case kCases[] = {
+    manyGames(),
     {"each result goes to its file; anything else to resN.pgn",
      {"in.pgn"},
      {{"in.pgn", kWin + kLoss + kDraw + kOpen + kQuery + kNoResult + kBlankInside + kWin}},
