@@ -80,6 +80,80 @@ Case manyPairs() {
           files};
 }
 
+std::string number(int value, std::size_t width) {
+  std::string text = std::to_string(value);
+  text.insert(0, width - text.size(), '0');
+  return text;
+}
+
+// Enough games for the input to be read in many pieces: 1500 pairs, each
+// met in games all over the file.
+Case manyGames() {
+  std::string input;
+  std::vector<std::string> boxes(1000);
+  std::string exclude;
+  for (int i = 0; i < 30000; ++i) {
+    const int pair = i * 7 % 1500;
+    const std::string one =
+        i % 2 == 0 ? game(white("Q" + number(pair, 4)), black("Zed"))
+                   : game(black("Q" + number(pair, 4)), white("Zed"), "[Round \"x\"]");
+    input += one;
+    (pair < 1000 ? boxes[static_cast<std::size_t>(pair)] : exclude) += one;
+  }
+  std::string manifest;
+  std::vector<e2e::File> files;
+  for (int pair = 0; pair < 1500; ++pair) {
+    const std::string key = "Q" + number(pair, 4) + "  :  Zed";
+    if (pair < 1000) {
+      manifest += boxLine(pair, key, 20);
+      files.push_back({"box" + number(pair, 3) + ".pgn", boxes[static_cast<std::size_t>(pair)]});
+    } else {
+      manifest += "excludeBox.pgn    " + key + "   :   20\r\n";
+    }
+  }
+  files.push_back({"excludeBox.pgn", exclude});
+  files.push_back({"manifest-box", manifest});
+  return {"thousands of games in many pieces keep their order in every box",
+          {"in.pgn"},
+          {{"in.pgn", input}},
+          summary("in.pgn", 30000, 1500, 1000),
+          0,
+          files};
+}
+
+// A report deep in a file read in pieces gives the line's number in the
+// whole file.
+Case lateShortName() {
+  std::string input;
+  for (int i = 0; i < 30000; ++i) input += game(white("A"), black("B" + number(i % 10, 1)));
+  input += crlf({"[Event \"x\"]", "[Black \"B\"]", "[White \"]"});
+  return {"a short player line after many pieces is reported at its line in the file",
+          {"in.pgn"},
+          {{"in.pgn", input}},
+          report("String Index Out of Bounds error!", 30000 * 6 + 3, "[White \"]"),
+          1,
+          {{"excludeBox.pgn", ""}, {"manifest-box", ""}}};
+}
+
+// The 1,000,001st new pair ends the first pass at the line that brings
+// it, wherever the pieces of the file were cut.
+Case tooManyPairs() {
+  std::string input;
+  input.reserve(40'000'000);
+  for (int i = 0; i <= 1'000'000; ++i) {
+    input += "[Event\n[White \"\"]\n[Black \"";
+    input += number(i, 7);
+    input += "\"]\n";
+  }
+  input += "[Event\n[White \"A\"]\n[Black \"A\"]\n";
+  return {"the 1,000,001st pair ends the first pass at the line that brings it",
+          {"in.pgn"},
+          {{"in.pgn", input}},
+          report("Array Index Out of Bounds error!", 3'000'003, "[Black \"1000000\"]"),
+          1,
+          {{"excludeBox.pgn", ""}, {"manifest-box", ""}}};
+}
+
 std::vector<Case> cases() {
   std::vector<Case> table = {
       {"the games of a pair share its box whoever has White; boxes in key order",
@@ -183,6 +257,9 @@ std::vector<Case> cases() {
         {"manifest-box", boxLine(0, "Alpha  :  Beta", 1)}}},
   };
   table.push_back(manyPairs());
+  table.push_back(manyGames());
+  table.push_back(lateShortName());
+  table.push_back(tooManyPairs());
   return table;
 }
 
