@@ -3,9 +3,12 @@
 // beyond the thousandth and of no pair going to excludeBox.pgn; manifest-box
 // lists each pair with its file and its number of games. The input is read
 // twice: once for the pairs, once for the games.
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "frame/keytable.h"
@@ -117,39 +120,40 @@ class PairCounter final : public frame::GameHandler {
       ++pairs_->insert(players_.key()).row.games;
       return;
     }
-    LocalPair& pair = local_.insert(players_.key()).row;
-    if (pair.games++ == 0) {
-      pair.lineNumber = frame::current().lineNumber;
-      pair.line = local_.keep(line);
-      firstSeen_.push_back(local_.keep(players_.key()));
+    const auto found = local_.insert(players_.key());
+    if (found.added) {
+      found.row = static_cast<std::uint32_t>(firstSeen_.size());
+      firstSeen_.push_back(LocalPair{local_.keep(players_.key()), local_.keep(line),
+                                     frame::current().lineNumber, 0});
     }
+    ++firstSeen_[found.row].games;
   }
 
   // Adds the pairs of a piece, whose first line follows the `lineOffset`
   // lines of the pieces before it; a new pair beyond the capacity ends the
   // run with the report of the line that first brought it.
   void add(const PairCounter& piece, std::int64_t& lineOffset) {
-    for (std::string_view key : piece.firstSeen_) {
-      const LocalPair& pair = *piece.local_.find(key);
-      if (pairs_->size() >= pairs_->capacity() && !pairs_->contains(key))
+    for (const LocalPair& pair : piece.firstSeen_) {
+      if (pairs_->size() >= pairs_->capacity() && !pairs_->contains(pair.key))
         throw frame::ToolFailure{frame::Failure::ArrayIndexOutOfBounds,
                                  lineOffset + pair.lineNumber, std::string(pair.line)};
-      pairs_->insert(key).row.games += pair.games;
+      pairs_->insert(pair.key).row.games += pair.games;
     }
     lineOffset += piece.lines_;
   }
 
  private:
   struct LocalPair {
+    std::string_view key;
+    std::string_view line;        // that first completed it
+    std::int64_t lineNumber = 0;  // its number in the piece
     std::int32_t games = 0;
-    std::int64_t lineNumber = 0;  // of the line that first completed it
-    std::string_view line;
   };
 
   PairTable* pairs_ = nullptr;
-  // A piece's pairs: no more than the file can hold.
-  frame::KeyTable<std::string_view, LocalPair> local_{std::size_t{0xFFFFFFF0}};
-  std::vector<std::string_view> firstSeen_;  // the keys, as they first came
+  // A piece's pairs, as they first came, and where each stands there.
+  std::vector<LocalPair> firstSeen_;
+  frame::KeyTable<std::string_view, std::uint32_t> local_{std::size_t{0xFFFFFFF0}};
   std::int64_t lines_ = 0;  // the piece's lines, but for the next piece's first
   PairReader players_;
 };
@@ -171,17 +175,45 @@ std::int64_t countPairs(std::string_view path, PairTable& pairs) {
       frame::kSplitWorkers);
 }
 
-// Numbers the pairs in key order and lists them in the manifest.
+// Numbers the pairs in key order and lists them in the manifest; the
+// lines of a large table are made in rounds, each in parts on several
+// threads.
 void writeManifest(PairTable& pairs, frame::Output& manifest) {
-  std::string line;
-  for (std::size_t k = 0; k < pairs.size(); ++k) {
-    Pair& pair = pairs.row(k);
-    pair.box = static_cast<std::uint32_t>(k);
-    line.assign(k < kBoxes ? boxName(k) + "   " : std::string("excludeBox.pgn    "));
-    line.append(pairs.key(k));
-    line.append("   :   ");
-    frame::appendDecimal(line, pair.games);
-    manifest.writeLine(line);
+  const std::size_t count = pairs.size();
+  if (count > 0) pairs.key(0);  // sorted once, before the threads read it
+  constexpr std::size_t kPartLines = 32768;
+  std::vector<std::string> texts(frame::kSplitWorkers);
+  const auto make = [&pairs, &texts, count](std::size_t part, std::size_t from) {
+    std::string& text = texts[part];
+    text.clear();
+    const std::size_t to = std::min(count, from + kPartLines);
+    for (std::size_t k = from; k < to; ++k) {
+      Pair& pair = pairs.row(k);
+      pair.box = static_cast<std::uint32_t>(k);
+      if (k < kBoxes) {
+        text.append(boxName(k));
+        text.append("   ");
+      } else {
+        text.append("excludeBox.pgn    ");
+      }
+      text.append(pairs.key(k));
+      text.append("   :   ");
+      frame::appendDecimal(text, pair.games);
+      text.append("\r\n");
+    }
+  };
+  for (std::size_t from = 0; from < count; from += texts.size() * kPartLines) {
+    std::vector<std::thread> threads;
+    std::size_t part = 1;
+    try {
+      for (; part < texts.size(); ++part) threads.emplace_back(make, part, from + part * kPartLines);
+    } catch (const std::system_error&) {
+      // Without threads, the rest is made here.
+      for (; part < texts.size(); ++part) make(part, from + part * kPartLines);
+    }
+    make(0, from);
+    for (std::thread& thread : threads) thread.join();
+    for (const std::string& text : texts) manifest.write(text);
   }
 }
 
