@@ -150,16 +150,18 @@ std::exception_ptr readAllHolding(GameReader& input, Handler& handler) {
   }
 }
 
+// The tool on one piece of the input, read on a thread of its own: its
+// handler, made from a set in memory alone, and that set.
+template <class Tool>
+struct SplitPart {
+  OutputSet outputs{OutputSet::InMemory{}};
+  Tool tool{outputs};
+  Tool& handler() { return tool; }
+};
+
 // The games of a file split in pieces on several threads (see pieces.h):
-// each piece is read by a Part of the tool's own,
-//
-//   struct Part {
-//     frame::OutputSet outputs{frame::OutputSet::InMemory{}};
-//     Tool tool{outputs};
-//     Tool& handler() { return tool; }
-//   };
-//
-// whose games are replayed into `outputs` in the order of the file, and
+// each piece is read by a Part of the tool's own (a SplitPart, or a type
+// of the same members), whose games are replayed into `outputs` in the order of the file, and
 // `merge(part)` adds the part's own counts to the tool's. The input is
 // opened first, then `opened()` runs (the outputs created after the input
 // is opened). A file that is no regular file is read in one pass by the

@@ -71,12 +71,7 @@ class OpeningCodeFiles final : public frame::SplitHandler {
   std::int64_t ecoLines = 0;
 };
 
-// The tool on one piece of the input, read on a thread of its own.
-struct Part {
-  frame::OutputSet outputs{frame::OutputSet::InMemory{}};
-  OpeningCodeFiles tool{outputs};
-  OpeningCodeFiles& handler() { return tool; }
-};
+using Part = frame::SplitPart<OpeningCodeFiles>;
 
 }  // namespace
 

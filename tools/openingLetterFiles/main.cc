@@ -53,12 +53,7 @@ class OpeningLetterFiles final : public frame::SplitHandler {
   std::array<std::int64_t, 5> lettersRead{};
 };
 
-// The tool on one piece of the input, read on a thread of its own.
-struct Part {
-  frame::OutputSet outputs{frame::OutputSet::InMemory{}};
-  OpeningLetterFiles tool{outputs};
-  OpeningLetterFiles& handler() { return tool; }
-};
+using Part = frame::SplitPart<OpeningLetterFiles>;
 
 }  // namespace
 

@@ -48,12 +48,7 @@ class OutcomeFiles final : public frame::SplitHandler {
   }
 };
 
-// The tool on one piece of the input, read on a thread of its own.
-struct Part {
-  frame::OutputSet outputs{frame::OutputSet::InMemory{}};
-  OutcomeFiles tool{outputs};
-  OutcomeFiles& handler() { return tool; }
-};
+using Part = frame::SplitPart<OutcomeFiles>;
 
 }  // namespace
 
