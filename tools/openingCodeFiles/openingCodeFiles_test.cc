@@ -67,7 +67,37 @@ const std::string kThenFail = game("1", "[ECO \"A00\"]\r\n[ECO \"?\"]");
 const std::string kThenPass = game("2", "[ECO \"?\"]\r\n[ECO \"A00\"]");
 const std::string kTwoCodes = game("3", "[ECO \"A00\"]\r\n[ECO \"C20\"]");
 
+// Enough games for the input to be read in many pieces: every code's file
+// keeps its games in order, and the ECO lines of every piece count.
+Case manyGames() {
+  std::map<std::string, std::string> named;
+  std::string input;
+  int ecoLines = 0;
+  for (int i = 0; i < 30000; ++i) {
+    const int code = i * 13 % 501;
+    std::string name = "ecoN.pgn";
+    std::string eco = "[Round \"1\"]";
+    if (code < 500) {
+      const std::string text = std::string(1, "ABCDE"[code / 100]) + (code % 100 < 10 ? "0" : "") +
+                               std::to_string(code % 100);
+      name = "eco" + text + ".pgn";
+      eco = "[ECO \"?\"]\r\n[ECO \"" + text + "\"]";
+      ecoLines += 2;
+    }
+    const std::string one = game(std::to_string(i), eco);
+    input += one;
+    named[name] += one;
+  }
+  return {"thousands of games in many pieces keep their order in every file",
+          {"in.pgn"},
+          {{"in.pgn", input}},
+          summary("in.pgn", 30000, ecoLines),
+          0,
+          outputs(named)};
+}
+
 const std::vector<Case> kCases = {
+    manyGames(),
     {"each valid code goes to its file, by its first three characters",
      {"in.pgn"},
      {{"in.pgn", kA00 + kE99 + kB12a + kC45xy + kA00}},

@@ -56,7 +56,34 @@ const std::string kRejected =
 const std::string kNoEco = game("6", "[Round \"1\"]");
 const std::string kTwoLetters = game("7", "[ECO \"A00\"]\r\n[ECO \"C20\"]\r\n[ECO \"?\"]");
 
+// Enough games for the input to be read in many pieces: the games keep
+// their order in every file, and the counts of every piece add up.
+Case manyGames() {
+  Files files;
+  std::string input = crlf({"[ECO \"E60\"]"});
+  files.e = input;
+  std::string* letters[] = {&files.a, &files.b, &files.c, &files.d, &files.e};
+  for (int i = 0; i < 30000; ++i) {
+    const int letter = i % 6;
+    std::string eco = letter == 5 ? "[ECO \"?\"]" : "[ECO \"" + std::string(1, "ABCDE"[letter]) + "00\"]";
+    if (i % 7 == 0) eco += "\r\n[ECO \"C11\"]";
+    const std::string one = game(std::to_string(i), eco);
+    input += one;
+    if (letter < 5) *letters[letter] += one;
+    if (i % 7 == 0 && letter != 2) files.c += one;
+    if (letter == 5 && i % 7 != 0) files.n += one;
+  }
+  // 25000 letters and a C in every seventh game, the preamble's E besides.
+  return {"thousands of games in many pieces keep their order and their counts",
+          {"in.pgn"},
+          {{"in.pgn", input}},
+          summary("in.pgn", 30000, 25000 + 4286 + 1, {5000, 5000, 5000 + 3572, 5000, 5001, 4286}),
+          0,
+          outputs(files)};
+}
+
 const Case kCases[] = {
+    manyGames(),
     {"each game goes to its letter's file; a game without an accepted letter to ecoN.pgn",
      {"in.pgn"},
      {{"in.pgn", kB12 + kB12a + kBxy + kE99 + kRejected + kNoEco}},
