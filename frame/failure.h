@@ -50,4 +50,11 @@ class SystemFailure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The failure to read an input that is open (its end is none): a tool with
+// a final stage runs it before the notice.
+class ReadFailure : public SystemFailure {
+ public:
+  using SystemFailure::SystemFailure;
+};
+
 }  // namespace frame

@@ -212,26 +212,64 @@ class KeyTable {
   // scan for the first key not smaller puts it.
   void ensureSorted() const {
     if (sorted_) return;
-    // Each item carries the key's first bytes as a number (a text key) or
-    // the key itself, so that most comparisons stay in the item.
-    struct Item {
-      std::uint64_t lead;
-      std::uint32_t id;
-    };
+    // Each item carries eight bytes of its key as a number (a text key) or
+    // the key itself, so that the comparisons stay in the items. Texts are
+    // sorted eight bytes at a time: the items that agree on all the bytes
+    // so far are sorted again by the next eight, so each text is read once
+    // a round rather than at each comparison.
     std::vector<Item> items(entries_.size());
     for (std::size_t id = 0; id < items.size(); ++id)
-      items[id] = Item{leadOf(entries_[id].key), static_cast<std::uint32_t>(id)};
-    std::sort(items.begin(), items.end(), [this](const Item& a, const Item& b) {
+      items[id] = itemOf(static_cast<std::uint32_t>(id), 0);
+    const auto before = [](const Item& a, const Item& b) {
       if (a.lead != b.lead) return a.lead < b.lead;
-      if constexpr (kText) {
-        const int order = entries_[a.id].key.compare(entries_[b.id].key);
-        if (order != 0) return order < 0;
-      }
+      if (a.rest != b.rest) return a.rest < b.rest;
       return a.id > b.id;
-    });
+    };
+    struct Range {
+      std::size_t begin, end, offset;
+    };
+    std::vector<Range> ranges{{0, items.size(), 0}};
+    while (!ranges.empty()) {
+      const Range range = ranges.back();
+      ranges.pop_back();
+      const auto begin = items.begin() + static_cast<std::ptrdiff_t>(range.begin);
+      const auto end = items.begin() + static_cast<std::ptrdiff_t>(range.end);
+      if (range.offset > 0)
+        for (auto it = begin; it != end; ++it) *it = itemOf(it->id, range.offset);
+      std::sort(begin, end, before);
+      if constexpr (kText) {
+        // Texts that go on past these bytes, alike so far, are told apart
+        // by the next ones.
+        for (std::size_t from = range.begin; from < range.end;) {
+          std::size_t to = from + 1;
+          while (to < range.end && items[to].lead == items[from].lead &&
+                 items[to].rest == items[from].rest)
+            ++to;
+          if (to - from > 1 && items[from].rest > 8) ranges.push_back({from, to, range.offset + 8});
+          from = to;
+        }
+      }
+    }
     order_.resize(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) order_[i] = items[i].id;
     sorted_ = true;
+  }
+
+  struct Item {
+    std::uint64_t lead;
+    std::uint32_t id;
+    std::uint32_t rest;  // the text's bytes from the lead's on, 9 for more than 8
+  };
+  // The item of entry `id` for the bytes of its text from `offset` on.
+  Item itemOf(std::uint32_t id, std::size_t offset) const {
+    const Key key = entries_[id].key;
+    if constexpr (kText) {
+      const std::string_view bytes = key.substr(offset);
+      const std::size_t left = bytes.size() < 9 ? bytes.size() : 9;
+      return Item{leadOf(bytes), id, static_cast<std::uint32_t>(left)};
+    } else {
+      return Item{leadOf(key), id, 0};
+    }
   }
 
   // A number that orders as the key does, ties aside: the first eight bytes

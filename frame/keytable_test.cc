@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <random>
 #include <string>
 #include <vector>
@@ -186,6 +188,37 @@ TEST(KeyTable, SameResultsAsScanAndShiftForDistinctKeys) {
 }
 
 TEST(KeyTable, SameResultsAsScanAndShiftForRepeats) { compareWithSlowTable(KeyRepeats::Held); }
+
+// Long keys alike over many bytes, NUL bytes and prefixes of each other
+// included, come in the order of their bytes, repeats the later first.
+TEST(KeyTable, LongKeysAlikeOverManyBytesAscend) {
+  for (KeyRepeats repeats : {KeyRepeats::Distinct, KeyRepeats::Held}) {
+    std::mt19937 random(11);
+    KeyTable<std::string_view, int> table(100000, repeats);
+    std::vector<std::pair<std::string, int>> expected;
+    const std::string alphabet("a\0\xFF", 3);
+    for (int i = 0; i < 20000; ++i) {
+      std::string key(random() % 3 == 0 ? "Bernard, Emil  :  " : "Bernard, E");
+      const std::size_t length = random() % 20;
+      for (std::size_t k = 0; k < length; ++k) key.push_back(alphabet[random() % alphabet.size()]);
+      const auto inserted = table.insert(key);
+      inserted.row = i;
+      if (inserted.added) expected.emplace_back(key, i);
+    }
+    // Ascending bytes; among equal keys the later insertion first.
+    std::stable_sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) {
+      if (a.first != b.first) return a.first < b.first;
+      return a.second > b.second;
+    });
+    ASSERT_EQ(table.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      ASSERT_EQ(table.key(i), expected[i].first) << i;
+      if (repeats == KeyRepeats::Held) {
+        ASSERT_EQ(table.row(i), expected[i].second) << i;
+      }
+    }
+  }
+}
 
 TEST(KeyTable, InsertionsAfterReadingInOrderAreSortedAgain) {
   Names table(10);

@@ -57,7 +57,13 @@ bool isOutputFile(int fd) {
   return std::find(outputFiles.begin(), outputFiles.end(), id) != outputFiles.end();
 }
 
-Output::Output(std::string_view name) : name_(name), buffer_(new char[kBufferSize]) {
+Output::Output(std::string_view name) : Output(name, kBufferSize) {}
+
+Output::Output(std::string_view name, std::size_t bufferSize, BufferBudget* budget)
+    : name_(name),
+      buffer_(new char[bufferSize == 0 ? 1 : bufferSize]),
+      capacity_(bufferSize == 0 ? 1 : bufferSize),
+      budget_(budget) {
   if (name_.find('\0') == std::string::npos) file_ = std::fopen(name_.c_str(), "wb");
   if (file_ == nullptr) fail(Failure::FileNotFound);
   std::setvbuf(file_, nullptr, _IONBF, 0);
@@ -139,8 +145,23 @@ void Output::flush() {
 }
 
 void Output::handOver() {
-  if (spare_ == nullptr) spare_.reset(new char[kBufferSize]);
-  buffer_.swap(spare_);
+  // Nothing handed over still uses the spare buffer. A buffer more than
+  // half full makes both buffers twice as large while the budget lasts.
+  const std::size_t grown = capacity_ < kBufferSize / 2 ? 2 * capacity_ : kBufferSize;
+  if (budget_ != nullptr && used_ > capacity_ / 2 && grown > capacity_ &&
+      budget_->left >= 2 * (grown - capacity_)) {
+    budget_->left -= 2 * (grown - capacity_);
+    spare_ = std::move(buffer_);
+    spareCapacity_ = capacity_;
+    capacity_ = grown;
+    buffer_.reset(new char[capacity_]);
+  } else {
+    if (spare_ == nullptr || spareCapacity_ < capacity_) {
+      spare_.reset(new char[capacity_]);
+      spareCapacity_ = capacity_;
+    }
+    buffer_.swap(spare_);
+  }
   io_->write(file_, spare_.get(), used_, pending_);
   used_ = 0;
 }
@@ -152,7 +173,7 @@ void Output::writeLong(std::string_view text) {
     return;
   }
   flush();
-  if (text.size() + 2 <= kBufferSize) {
+  if (text.size() + 2 <= capacity_) {
     writeLine(text);
     return;
   }
@@ -164,7 +185,7 @@ void Output::write(std::string_view bytes) {
   if (inMemory_) reserve(bytes.size());
   if (bytes.size() > capacity_ - used_) {
     flush();
-    if (bytes.size() > kBufferSize) {
+    if (bytes.size() > capacity_) {
       put(bytes.data(), bytes.size());
       return;
     }

@@ -19,6 +19,15 @@ class Output {
   // Creates the file, empty, overwriting an existing one; "File not found!"
   // when it cannot be created.
   explicit Output(std::string_view name);
+  // Bytes of buffer that the outputs of one tool share beyond their first
+  // buffers: an output that keeps filling its buffer takes a buffer twice
+  // as large from them, up to kBufferSize.
+  struct BufferBudget {
+    std::size_t left = 0;
+  };
+  // The same with a buffer of `bufferSize` bytes (at least 1), for a tool
+  // that keeps many outputs open at once, growing from `budget` if given.
+  Output(std::string_view name, std::size_t bufferSize, BufferBudget* budget = nullptr);
   // An output that keeps what is written in memory, for bytes() to show:
   // the part of a file that one piece of the input makes.
   struct InMemory {};
@@ -80,6 +89,8 @@ class Output {
   BackgroundIo* io_ = nullptr;
   BackgroundIo::Pending pending_;
   bool noted_ = false;  // the file is among the outputs' files
+  std::size_t spareCapacity_ = 0;
+  BufferBudget* budget_ = nullptr;
 };
 
 // Whether an open file is one that an output of this run has created and

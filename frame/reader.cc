@@ -143,7 +143,7 @@ void closeInput(std::FILE* file, const std::string& path) {
 }
 
 void readFailed(const std::string& path, int error) {
-  throw SystemFailure("cannot read " + path + ": " + std::strerror(error));
+  throw ReadFailure("cannot read " + path + ": " + std::strerror(error));
 }
 
 void LineReader::readAhead() {

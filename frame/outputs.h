@@ -1,0 +1,216 @@
+// The frame of the tools that split one PGN file into many: a set of
+// outputs created one by one, whenever the tool's stages call for them, and
+// kept open together (a thousand and more); the routes of the game being
+// read to any number of them; and the reading that lets a tool's final
+// stage run after a failure to read its input.
+//
+//   frame::OutputSet outputs(4);
+//   for (std::string_view name : {"resW.pgn", "resD.pgn", "resB.pgn", "resN.pgn"})
+//     outputs.create(name);
+//   frame::GameReader input;
+//   input.open(run.arg(0));
+//   Tool tool(outputs);               // a frame::SplitHandler
+//   input.readAll(tool);
+//   outputs.close();
+//   input.close();
+//   ... outputs.written(i) games went to output i ...
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "failure.h"
+#include "game.h"
+#include "output.h"
+#include "pieces.h"
+#include "run.h"
+#include "tags.h"
+
+namespace frame {
+
+// Raises the process's limit of open files to `needed`, or to its hard
+// limit where that is lower: then the first output that cannot be created
+// ends the run with "File not found!".
+void raiseOpenFileLimit(std::size_t needed);
+
+class OutputSet {
+ public:
+  // For up to `expected` outputs (more may be created): their buffers share
+  // a fixed budget of memory, and the open-file limit is raised for them
+  // and the inputs.
+  explicit OutputSet(std::size_t expected);
+  // A set that keeps what is written in memory, for one piece of the input
+  // read on a thread of its own (see pieces.h): its routes name the outputs
+  // of the set that replay() writes it to. It creates no output.
+  struct InMemory {};
+  explicit OutputSet(InMemory);
+  OutputSet(const OutputSet&) = delete;
+  OutputSet& operator=(const OutputSet&) = delete;
+
+  // Writes what a set in memory holds to these outputs, in the order it was
+  // written, and adds its counts; the set in memory is left empty.
+  void replay(OutputSet& memory);
+
+  // Creates the next output, empty (an existing file is overwritten);
+  // "File not found!" when it cannot be. Its index is the number of
+  // outputs created before it.
+  Output& create(std::string_view name);
+
+  std::size_t size() const { return outputs_.size(); }
+  Output& operator[](std::size_t i) { return *outputs_[i]; }
+
+  // Closes outputs [from, to) in index order.
+  void close(std::size_t from, std::size_t to);
+  void close() { close(0, outputs_.size()); }
+
+  // The routes of the game being read: the outputs it is to be written to.
+  void route(std::size_t i);
+  void unroute(std::size_t i);
+  // Routes the game to output i alone.
+  void routeOnly(std::size_t i) {
+    clearRoutes();
+    route(i);
+  }
+  void clearRoutes();
+  bool routed(std::size_t i) const { return i < flags_.size() && flags_[i] != 0; }
+
+  // Writes lines [0, n) to every output the game is routed to, in index
+  // order, each counting one game more.
+  void writeRouted(const GameBuffer& lines, std::size_t n);
+  // The games written to output i.
+  std::int64_t written(std::size_t i) const { return i < written_.size() ? written_[i] : 0; }
+
+ private:
+  // A stretch of the bytes in memory and the output they go to.
+  struct Segment {
+    std::size_t output;
+    std::size_t begin;
+    std::size_t size;
+  };
+
+  std::size_t bufferSize_;
+  Output::BufferBudget budget_;
+  std::vector<std::unique_ptr<Output>> outputs_;
+  std::unique_ptr<Output> memory_;  // a set in memory: what its games wrote
+  std::vector<Segment> segments_;
+  std::vector<char> flags_;          // per output: the game is routed to it
+  std::vector<std::size_t> routes_;  // the outputs flagged, in any order
+  std::vector<std::int64_t> written_;
+};
+
+// A split tool's handler: every game, the preamble too, is written when it
+// ends to the outputs it is routed to; then the next game starts routed to
+// the output `fallback` alone. The preamble starts routed nowhere, so only
+// the tool's own routes send it anywhere.
+class SplitHandler : public GameHandler {
+ public:
+  SplitHandler(OutputSet& set, std::size_t fallback) : outputs(set), fallback_(fallback) {}
+
+  std::string_view onRead(const GameBuffer& lines, std::string_view line) override;
+  void endGame(GameBuffer& lines, std::size_t n, bool preamble) override;
+  void onLine(GameBuffer& lines, std::string_view line, std::string_view first) final {
+    if (!isTagKey(first)) return;
+    if (first == "[Event") ++games_;
+    onTag(lines, line, first);
+  }
+
+  // The tool's own work on a stored tag line, after the game start.
+  virtual void onTag(GameBuffer& lines, std::string_view line, std::string_view first) = 0;
+
+  // The "[Event" lines read, those of the parts added.
+  std::int64_t games() const { return games_; }
+  void addGames(const SplitHandler& part) { games_ += part.games_; }
+
+ protected:
+  OutputSet& outputs;
+
+ private:
+  std::size_t fallback_;
+  bool begun_ = false;
+  std::int64_t games_ = 0;
+};
+
+// Reads the whole input through the handler, the last game included. A
+// failure to read the input ends the reading as the end of the input would,
+// the game held being ended too, and is handed back, so that the tool's
+// final stage runs before endAfter() reports it; otherwise nothing is.
+template <typename Handler>
+std::exception_ptr readAllHolding(GameReader& input, Handler& handler) {
+  try {
+    input.readAll(handler);
+    return nullptr;
+  } catch (const ReadFailure&) {
+    handler.endGame(input.lines(), input.lines().size(), input.games() == 0);
+    return std::current_exception();
+  }
+}
+
+// The tool on one piece of the input, read on a thread of its own: its
+// handler, made from a set in memory alone, and that set.
+template <class Tool>
+struct SplitPart {
+  OutputSet outputs{OutputSet::InMemory{}};
+  Tool tool{outputs};
+  Tool& handler() { return tool; }
+};
+
+// The games of a file split in pieces on several threads (see pieces.h):
+// each piece is read by a Part of the tool's own (a SplitPart, or a type
+// of the same members), whose games are replayed into `outputs` in the order of the file, and
+// `merge(part)` adds the part's own counts to the tool's. The input is
+// opened first, then `opened()` runs (the outputs created after the input
+// is opened). A file that is no regular file is read in one pass by the
+// tool's own handler; tool.games() then gives the game starts read. A
+// failure to read the input is held back as readAllHolding() does, in `failure`.
+bool isRegularFile(std::string_view path);
+// The pieces are read by this many threads: with a piece in memory twice
+// over (its bytes and what its games wrote), more would cost memory and
+// gain little over the writing of the outputs, which the calling thread
+// does alone.
+inline constexpr std::size_t kSplitWorkers = 4;
+template <class Part, class Tool, class Opened, class Merge>
+void splitGames(std::string_view path, OutputSet& outputs, Tool& tool, Opened&& opened,
+                Merge&& merge, std::exception_ptr& failure, Passes passes = Passes::One) {
+  if (!isRegularFile(path)) {
+    GameReader input;
+    input.open(path, passes);
+    opened();
+    failure = readAllHolding(input, tool);
+    input.close();
+    return;
+  }
+  closeInput(openInput(std::string(path)), std::string(path));
+  opened();
+  try {
+    readGamesInPieces<Part>(
+        path, tool,
+        [&](Part& part) {
+          outputs.replay(part.outputs);
+          tool.addGames(part.handler());
+          merge(part);
+        },
+        PieceSizes{}, kSplitWorkers);
+  } catch (const ReadFailure&) {
+    failure = std::current_exception();
+  }
+}
+
+// Ends the run with the read failure held back, if any.
+void endAfter(const std::exception_ptr& failure);
+
+// The clash test of a tool with numbered outputs: argument `i` is refused
+// with `message` when, upper-cased and taken whole, it has the shape of a
+// numbered output (`shape` is given upper-cased names); when it is a path
+// into the current folder whose file name has that shape; or when it names
+// one of `outputs` as Run::clashTest decides.
+using NameShape = bool (*)(std::string_view upperName);
+void clashTestByShape(const Run& run, std::size_t i, NameShape shape,
+                      const std::vector<std::string>& outputs,
+                      std::string_view message = kClashMessage);
+
+}  // namespace frame
