@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,8 @@ constexpr bool isMoveNumber(std::string_view token) {
 }
 
 // The writer's side: the kept tokens of one game (4500 at most), held as
-// the game's two stream lines.
+// the game's stream line with move numbers; the line without them is made
+// from it when the game ends.
 class StreamLine {
  public:
   static constexpr std::size_t kTokens = 4500;
@@ -33,28 +35,31 @@ class StreamLine {
   // A new game: no token kept.
   void clear() {
     numbered_.clear();
-    plain_.clear();
     count_ = 0;
-    resultEnd_ = kNone;
-    plainResultEnd_ = 0;
   }
 
   std::size_t size() const { return count_; }
 
+  // The tokens added next may lie in `text`: short ones are copied sixteen
+  // bytes at a time where those lie in it.
+  void readFrom(std::string_view text) {
+    readableBegin_ = reinterpret_cast<std::uintptr_t>(text.data());
+    readableEnd_ = readableBegin_ + text.size();
+  }
+
   // Keeps a token, which holds no separator; "Array Index Out of Bounds
   // error!" when all slots are in use.
   void add(std::string_view token) {
-    if (count_ == kTokens) frame::fail(frame::Failure::ArrayIndexOutOfBounds);
-    ++count_;
-    numbered_.append(token);
-    numbered_.push_back(' ');
-    if (isMoveNumber(token)) return;
-    plain_.append(token);
-    plain_.push_back(' ');
-    if (frame::isResultToken(token)) {
-      resultEnd_ = numbered_.size();
-      plainResultEnd_ = plain_.size();
-    }
+    take(1);
+    const auto from = reinterpret_cast<std::uintptr_t>(token.data());
+    numbered_.append(token,
+                     token.size() <= kCopy && from >= readableBegin_ && readableEnd_ - from >= kCopy);
+  }
+  // Keeps `count` tokens that stand in `run` with one blank between each
+  // two and none at either end.
+  void addRun(std::string_view run, std::int64_t count) {
+    take(static_cast<std::size_t>(count));
+    numbered_.append(run, false);
   }
 
   // The token "..." alone: the token kept last goes too when it is a move
@@ -63,28 +68,72 @@ class StreamLine {
   void dropNumberBeforeEllipsis();
 
   // The end of the game: every token after the last result token is cut,
-  // then the first zero castlings are written with the letter O. False,
-  // and nothing changed, when no result token is kept.
+  // the first zero castlings are written with the letter O, and the line
+  // without move numbers is made. False, and nothing changed, when no
+  // result token is kept.
   bool finish();
 
   // The line with move numbers and the line without them, each token
-  // followed by one blank (no line end).
-  std::string_view withNumbers() const { return numbered_; }
-  std::string_view withoutNumbers() const { return plain_; }
+  // followed by one blank (no line end); the second once finish() is done.
+  std::string_view withNumbers() const { return numbered_.view(); }
+  std::string_view withoutNumbers() const { return plain_.view(); }
 
  private:
-  static constexpr std::size_t kNone = SIZE_MAX;
+  static constexpr std::size_t kCopy = 16;
+
+  // n more tokens, the slots permitting.
+  void take(std::size_t n) {
+    if (n > kTokens - count_) frame::fail(frame::Failure::ArrayIndexOutOfBounds);
+    count_ += n;
+  }
+
+  // A line of tokens, each followed by one blank, in a buffer that only
+  // grows.
+  class Line {
+   public:
+    std::size_t size() const { return used_; }
+    void clear() { used_ = 0; }
+    void resize(std::size_t n) { used_ = n; }
+    char& operator[](std::size_t i) { return bytes_[i]; }
+    std::string_view view() const { return {bytes_.data(), used_}; }
+    // The text and a blank; `shortCopy`: sixteen bytes may be read from it.
+    void append(std::string_view text, bool shortCopy) {
+      if (bytes_.size() - used_ < kCopy + text.size() + 1) grow(text.size());
+      char* at = bytes_.data() + used_;
+      if (shortCopy) {
+        // The sixteen bytes lie in the text the caller named; the compiler,
+        // which cannot know that, is not shown where the pointer came from.
+        const char* from = text.data();
+        asm("" : "+r"(from));
+        std::memcpy(at, from, kCopy);
+      } else {
+        std::memcpy(at, text.data(), text.size());
+      }
+      at[text.size()] = ' ';
+      used_ += text.size() + 1;
+    }
+    // Room for n bytes in all, at data().
+    void reserve(std::size_t n) {
+      if (bytes_.size() < n) grow(n);
+    }
+    char* data() { return bytes_.data(); }
+
+   private:
+    void grow(std::size_t more) { bytes_.resize(2 * bytes_.size() + kCopy + more + 1); }
+    std::string bytes_;
+    std::size_t used_ = 0;
+  };
+
   // Castling with zeros: "0-0" and "0-0-0" become "O-O" and "O-O-O" (a
   // check sign behind them kept), at most twice in a game; a letter-O
   // castling, a "0-1" token or a mate by castling ends the pass.
   void rewriteZeroCastlings();
 
-  std::string numbered_;
-  std::string plain_;
+  Line numbered_;
+  Line plain_;
   std::size_t count_ = 0;
-  // Where the last result token ends in each line, kNone when none is kept.
-  std::size_t resultEnd_ = kNone;
-  std::size_t plainResultEnd_ = 0;
+  std::uintptr_t readableBegin_ = 0;
+  std::uintptr_t readableEnd_ = 0;
 };
 
 // The reader's side.

@@ -51,10 +51,22 @@ class GamesToLines final : public frame::GameHandler {
     // A movetext line: its first token has been entered, the others go
     // through every step of the scanner.
     hasMovetext_ = true;
+    tokens_.readFrom(line);
     take(scanner_.classify(first, false));
     const auto firstEnd = static_cast<std::size_t>(first.data() + first.size() - line.data());
-    if (firstEnd < line.size())
-      scanner_.scanTokens(line.substr(firstEnd), [this](const frame::Scanned& s) { take(s); });
+    if (firstEnd == line.size()) return;
+    const std::string_view rest = line.substr(firstEnd);
+    // Runs of tokens kept as they are, copied whole where the line has
+    // one blank between each two tokens.
+    scanner_.scanRuns(
+        rest,
+        [this](std::string_view run, std::int64_t count) {
+          if (scanner_.lineRead().singleBlanks())
+            tokens_.addRun(run, count);
+          else
+            streams::eachToken(run, [this](std::string_view token) { tokens_.add(token); });
+        },
+        [this](const frame::Scanned& s) { take(s); });
   }
 
   void endGame(frame::GameBuffer& lines, std::size_t n, bool preamble) override {
