@@ -212,8 +212,8 @@ std::string randomText(std::mt19937& random) {
   return text;
 }
 
-// scanTokens() and countTokens() say what scan() says token by token, in
-// the same order, and leave the scanner in the same state; countTokens()
+// scanTokens(), scanRuns() and countTokens() say what scan() says token by
+// token, in the same order, and leave the scanner in the same state; countTokens()
 // counts only move candidates left as they are that are no result tokens.
 void checkAgainstOneByOne(const ScannerSwitches& switches, const std::string& opening,
                           const std::string& text) {
@@ -237,6 +237,37 @@ void checkAgainstOneByOne(const ScannerSwitches& switches, const std::string& op
     EXPECT_TRUE(same(handed.answers[i], expected.answers[i])) << i;
   if (!expected.failed) {
     EXPECT_EQ(probe(handing), expectedState);
+  }
+
+  // The scan by runs: each run, split into its tokens, stands for that many
+  // answers in a row, each a move left as it is.
+  Scanner running(switches);
+  oneByOne(running, opening);
+  Log ran;
+  try {
+    running.scanRuns(
+        text,
+        [&](std::string_view run, std::int64_t count) {
+          ASSERT_FALSE(run.empty());
+          EXPECT_FALSE(isSeparator(static_cast<unsigned char>(run.front())));
+          EXPECT_FALSE(isSeparator(static_cast<unsigned char>(run.back())));
+          Tokens tokens(run);
+          std::string_view token;
+          std::int64_t found = 0;
+          for (; tokens.next(token); ++found)
+            ran.answers.push_back(Scanned{Scanned::Move, token, {}});
+          EXPECT_EQ(found, count);
+        },
+        [&](const Scanned& s) { ran.answers.push_back(s); });
+  } catch (const ToolFailure&) {
+    ran.failed = true;
+  }
+  ASSERT_EQ(ran.failed, expected.failed);
+  ASSERT_EQ(ran.answers.size(), expected.answers.size());
+  for (std::size_t i = 0; i < ran.answers.size(); ++i)
+    EXPECT_TRUE(same(ran.answers[i], expected.answers[i])) << i;
+  if (!expected.failed) {
+    EXPECT_EQ(probe(running), expectedState);
   }
 
   // The counting scan: each count stands for that many of the answers

@@ -52,8 +52,8 @@ class StreamLine {
   void add(std::string_view token) {
     take(1);
     const auto from = reinterpret_cast<std::uintptr_t>(token.data());
-    numbered_.append(token,
-                     token.size() <= kCopy && from >= readableBegin_ && readableEnd_ - from >= kCopy);
+    const bool readable = from >= readableBegin_ && readableEnd_ - from >= kCopy;
+    numbered_.append(token, token.size() <= kCopy && readable);
   }
   // Keeps `count` tokens that stand in `run` with one blank between each
   // two and none at either end.

@@ -157,7 +157,8 @@ const Case kCases[] = {
     {"2000 slots: tag and skipped lines take one each, movetext lines none;"
      " a game before another holds 1999, the last game 2000", {"in.pgn"},
      {{"in.pgn", "[Event \"e\"]\r\n" + repeat("[Site \"s\"]", 1000) + repeat("x", 998) +
-                     repeat("e4", 4) + "1-0\r\n" + kExample + "[Event \"e\"]\r\n" + repeat("", 1999) +
+                     repeat("e4", 4) + "1-0\r\n" + kExample + "[Event \"e\"]\r\n" +
+                     repeat("", 1999) +
                      "1-0\r\n"}},
      summary("in.pgn", 3, 3), 0,
      streams({"e4 e4 e4 e4 1-0 ", "1. e4 e5 2. Nf3 1-0 ", "1-0 "},

@@ -22,7 +22,8 @@ std::string summary(const std::string& input, int games) {
 
 // A game as linesToGames writes it: the tag section, an empty line, the
 // movetext lines given and an empty line.
-std::string game(int round, std::string_view result, std::initializer_list<std::string_view> moves) {
+std::string game(int round, std::string_view result,
+                 std::initializer_list<std::string_view> moves) {
   std::string text = crlf({"[Event \"?\"]", "[Site \"?\"]", "[Date \"????.??.??\"]",
                            "[Round \"" + std::to_string(round) + "\"]", "[White \"?\"]",
                            "[Black \"?\"]", "[Result \"" + std::string(result) + "\"]", ""});
