@@ -11,6 +11,7 @@
 #include "frame/run.h"
 #include "frame/tags.h"
 #include "frame/text.h"
+#include "streams/linepieces.h"
 #include "streams/stream.h"
 
 namespace {
@@ -114,17 +115,19 @@ int main(int argc, char** argv) {
     run.clashTest(0, {"outLG.pgn"}, "\nInput file name conflicts with Output file name.");
 
     frame::Output out("outLG.pgn");
-    frame::LineReader input;
-    input.open(run.arg(0));
-    std::int64_t rounds = 0;
-    GameText text;
-    std::string_view line;
-    while (input.next(line)) {
-      if (line.empty()) continue;
-      out.write(text.game(line, ++rounds));
-    }
+    // Each line is a game of its own, numbered by its place among the
+    // non-empty lines: the pieces of the input are made into games on
+    // several threads.
+    const std::int64_t rounds = streams::readLinesInPieces(
+        run.arg(0), out, [](frame::LineReader& lines, std::int64_t before, frame::Output& games) {
+          GameText text;
+          std::int64_t round = before;
+          std::string_view line;
+          while (lines.next(line)) {
+            if (!line.empty()) games.write(text.game(line, ++round));
+          }
+        });
     out.close();
-    input.close();
 
     frame::sayCount("\nNumber of lines in " + std::string(run.arg(0)) + " = ", rounds);
     frame::sayCount("\nNumber of games in outLG.pgn = ", rounds);
