@@ -1,5 +1,8 @@
 #include "stream.h"
 
+#include <bit>
+#include <cstring>
+
 namespace streams {
 
 namespace {
@@ -35,25 +38,55 @@ bool StreamLine::finish() {
   numbered_.resize(end);
   rewriteZeroCastlings();
 
-  // The line without the tokens that end with ".", in one pass: a token is
-  // copied, and taken back at its blank when it ends with ".".
+  makePlain();
+  return true;
+}
+
+// The line without the tokens that end with ".": the blanks after a "."
+// are found sixteen characters at a time, and the stretches between the
+// tokens they end are copied.
+void StreamLine::makePlain() {
   const std::string_view numbered = numbered_.view();
-  plain_.clear();
-  plain_.reserve(numbered.size());
+  const char* const from = numbered.data();
+  const std::size_t size = numbered.size();
+  // Both lines have kCopy bytes of room behind their ends.
+  plain_.reserve(size);
   char* const out = plain_.data();
   std::size_t used = 0;
-  std::size_t tokenAt = 0;  // where the token being copied starts
-  char last = ' ';
-  for (const char c : numbered) {
-    out[used++] = c;
-    if (c == ' ') {
-      if (last == '.') used = tokenAt;
-      tokenAt = used;
+  const auto copy = [&](std::size_t begin, std::size_t end) {
+    const std::size_t n = end - begin;
+    if (n <= kCopy)
+      std::memcpy(out + used, from + begin, kCopy);
+    else
+      std::memcpy(out + used, from + begin, n);
+    used += n;
+  };
+  std::size_t kept = 0;              // where the stretch not yet copied begins
+  std::size_t tokenStart = 0;        // of the token after the last blank before the block
+  std::uint64_t dotBefore = 0;       // whether the block follows a "."
+  for (std::size_t at = 0; at < size; at += 64) {
+    std::uint64_t blanks = 0;
+    std::uint64_t dots = 0;
+    frame::bytes::eachChunk(from, size, at,
+                            [&](const frame::bytes::Chunk& chunk, unsigned drop, unsigned shift) {
+                              blanks |= std::uint64_t{chunk.equal(' ') >> drop} << shift;
+                              dots |= std::uint64_t{chunk.equal('.') >> drop} << shift;
+                            });
+    std::uint64_t numberEnds = blanks & ((dots << 1) | dotBefore);
+    while (numberEnds != 0) {
+      const auto place = static_cast<unsigned>(std::countr_zero(numberEnds));
+      numberEnds &= numberEnds - 1;
+      const std::uint64_t before = blanks & ((std::uint64_t{1} << place) - 1);
+      const std::size_t start =
+          before != 0 ? at + static_cast<std::size_t>(64 - std::countl_zero(before)) : tokenStart;
+      copy(kept, start);
+      kept = at + place + 1;
     }
-    last = c;
+    if (blanks != 0) tokenStart = at + static_cast<std::size_t>(64 - std::countl_zero(blanks));
+    dotBefore = dots >> 63;
   }
+  copy(kept, size);
   plain_.resize(used);
-  return true;
 }
 
 void StreamLine::rewriteZeroCastlings() {

@@ -88,7 +88,7 @@ class StreamLine {
   }
 
   // A line of tokens, each followed by one blank, in a buffer that only
-  // grows.
+  // grows, with room for kCopy bytes behind its end.
   class Line {
    public:
     std::size_t size() const { return used_; }
@@ -112,9 +112,9 @@ class StreamLine {
       at[text.size()] = ' ';
       used_ += text.size() + 1;
     }
-    // Room for n bytes in all, at data().
+    // Room for n bytes in all, and kCopy more, at data().
     void reserve(std::size_t n) {
-      if (bytes_.size() < n) grow(n);
+      if (bytes_.size() < n + kCopy) grow(n);
     }
     char* data() { return bytes_.data(); }
 
@@ -128,6 +128,7 @@ class StreamLine {
   // check sign behind them kept), at most twice in a game; a letter-O
   // castling, a "0-1" token or a mate by castling ends the pass.
   void rewriteZeroCastlings();
+  void makePlain();
 
   Line numbered_;
   Line plain_;

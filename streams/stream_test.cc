@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,25 @@ TEST(StreamLine, TheCastlingPassStops) {
   // Other tokens with zeros are left alone.
   EXPECT_EQ(castled({"0-0-0-0", "0-00", "00", "0-0", "1-0"}),
             "0-0-0-0 0-00 00 O-O 1-0 | 0-0-0-0 0-00 00 O-O 1-0 ");
+}
+
+TEST(StreamLine, TheLineWithoutNumbersOverLongLines) {
+  std::mt19937 random(77);
+  const std::string_view kinds[] = {"1.", "e4", "Nf3", "e.", "123456789012345678.", "x"};
+  for (int round = 0; round < 500; ++round) {
+    StreamLine line;
+    std::string expected;
+    const std::size_t n = random() % 120;
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::string_view token = kinds[random() % std::size(kinds)];
+      line.add(token);
+      if (token.back() != '.') expected += std::string(token) + " ";
+    }
+    line.add("*");
+    expected += "* ";
+    ASSERT_TRUE(line.finish());
+    EXPECT_EQ(line.withoutNumbers(), expected);
+  }
 }
 
 TEST(StreamReader, TheResultIsTheLastTokenWhenItIsOne) {
