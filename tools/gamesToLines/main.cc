@@ -48,25 +48,18 @@ class GamesToLines final : public frame::GameHandler {
     }
     if (first.front() == '[' && !scanner_.inside()) return takeSlot();
 
-    // A movetext line: its first token has been entered, the others go
-    // through every step of the scanner.
+    // A movetext line: its first token has been entered, and goes on
+    // through the other steps of the scanner; the others go through every
+    // step. A first token without a bracket at an edge has changed nothing
+    // by being entered, and is scanned again with the others.
     hasMovetext_ = true;
     tokens_.readFrom(line);
+    const char head = first.front();
+    const char tail = first.back();
+    if (head != '{' && head != '(' && tail != '}' && tail != ')') return scanRest(line);
     take(scanner_.classify(first, false));
     const auto firstEnd = static_cast<std::size_t>(first.data() + first.size() - line.data());
-    if (firstEnd == line.size()) return;
-    const std::string_view rest = line.substr(firstEnd);
-    // Runs of tokens kept as they are, copied whole where the line has
-    // one blank between each two tokens.
-    scanner_.scanRuns(
-        rest,
-        [this](std::string_view run, std::int64_t count) {
-          if (scanner_.lineRead().singleBlanks())
-            tokens_.addRun(run, count);
-          else
-            streams::eachToken(run, [this](std::string_view token) { tokens_.add(token); });
-        },
-        [this](const frame::Scanned& s) { take(s); });
+    if (firstEnd < line.size()) scanRest(line.substr(firstEnd));
   }
 
   void endGame(frame::GameBuffer& lines, std::size_t n, bool preamble) override {
@@ -106,6 +99,20 @@ class GamesToLines final : public frame::GameHandler {
   void takeSlot() {
     if (slots_ == frame::GameBuffer::kSlots) frame::fail(frame::Failure::ArrayIndexOutOfBounds);
     ++slots_;
+  }
+
+  // Runs of tokens kept as they are are copied whole where the line has
+  // one blank between each two tokens.
+  void scanRest(std::string_view rest) {
+    scanner_.scanRuns(
+        rest,
+        [this](std::string_view run, std::int64_t count) {
+          if (scanner_.lineRead().singleBlanks())
+            tokens_.addRun(run, count);
+          else
+            streams::eachToken(run, [this](std::string_view token) { tokens_.add(token); });
+        },
+        [this](const frame::Scanned& s) { take(s); });
   }
 
   void take(const frame::Scanned& s) {
