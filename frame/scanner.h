@@ -852,6 +852,21 @@ void Scanner::walk(std::size_t from, OnCount&& onCount, OnAnswer&& onAnswer, OnR
           onAnswer(Scanned{Scanned::Move, token, {}});
           continue;
         }
+        if constexpr (kRuns) {
+          // Plain but for one "." before its end, all in this block: the
+          // move number up to the "." is split off, unless the "." comes
+          // first.
+          if (!fromCarry) {
+            endRun();
+            const std::size_t dot =
+                at + static_cast<std::size_t>(std::countr_zero(dots & mine)) - start;
+            if (dot == 0)
+              onAnswer(Scanned{Scanned::Move, token, {}});
+            else
+              onAnswer(Scanned{Scanned::Move, token.substr(dot + 1), token.substr(0, dot + 1)});
+            continue;
+          }
+        }
       }
       endRun();
       const char head = token.front();
