@@ -51,15 +51,13 @@ class StreamLine {
   // error!" when all slots are in use.
   void add(std::string_view token) {
     take(1);
-    const auto from = reinterpret_cast<std::uintptr_t>(token.data());
-    const bool readable = from >= readableBegin_ && readableEnd_ - from >= kCopy;
-    numbered_.append(token, token.size() <= kCopy && readable);
+    numbered_.append(token, shortCopy(token));
   }
   // Keeps `count` tokens that stand in `run` with one blank between each
   // two and none at either end.
   void addRun(std::string_view run, std::int64_t count) {
     take(static_cast<std::size_t>(count));
-    numbered_.append(run, false);
+    numbered_.append(run, shortCopy(run));
   }
 
   // The token "..." alone: the token kept last goes too when it is a move
@@ -80,6 +78,13 @@ class StreamLine {
 
  private:
   static constexpr std::size_t kCopy = 16;
+
+  // Whether a text is short and sixteen bytes from its start are readable.
+  bool shortCopy(std::string_view text) const {
+    const auto from = reinterpret_cast<std::uintptr_t>(text.data());
+    return text.size() <= kCopy && from >= readableBegin_ && from <= readableEnd_ &&
+           readableEnd_ - from >= kCopy;
+  }
 
   // n more tokens, the slots permitting.
   void take(std::size_t n) {
