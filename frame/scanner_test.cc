@@ -223,28 +223,32 @@ void checkAgainstOneByOne(const ScannerSwitches& switches, const std::string& op
   const Log expected = oneByOne(reference, text);
   const std::vector<std::string> expectedState = probe(reference);
 
+  // A scan that hands on every answer gives the same answers and leaves
+  // the same state.
+  const auto expectEvery = [&](Scanner& scanner, const auto& scan) {
+    Log got;
+    try {
+      scan([&](const Scanned& s) { got.answers.push_back(s); });
+    } catch (const ToolFailure&) {
+      got.failed = true;
+    }
+    ASSERT_EQ(got.failed, expected.failed);
+    ASSERT_EQ(got.answers.size(), expected.answers.size());
+    for (std::size_t i = 0; i < got.answers.size(); ++i)
+      EXPECT_TRUE(same(got.answers[i], expected.answers[i])) << i;
+    if (!expected.failed) {
+      EXPECT_EQ(probe(scanner), expectedState);
+    }
+  };
   Scanner handing(switches);
   oneByOne(handing, opening);
-  Log handed;
-  try {
-    handing.scanTokens(text, [&](const Scanned& s) { handed.answers.push_back(s); });
-  } catch (const ToolFailure&) {
-    handed.failed = true;
-  }
-  ASSERT_EQ(handed.failed, expected.failed);
-  ASSERT_EQ(handed.answers.size(), expected.answers.size());
-  for (std::size_t i = 0; i < handed.answers.size(); ++i)
-    EXPECT_TRUE(same(handed.answers[i], expected.answers[i])) << i;
-  if (!expected.failed) {
-    EXPECT_EQ(probe(handing), expectedState);
-  }
+  expectEvery(handing, [&](const auto& onAnswer) { handing.scanTokens(text, onAnswer); });
 
   // The scan by runs: each run, split into its tokens, stands for that many
   // answers in a row, each a move left as it is.
   Scanner running(switches);
   oneByOne(running, opening);
-  Log ran;
-  try {
+  expectEvery(running, [&](const auto& onAnswer) {
     running.scanRuns(
         text,
         [&](std::string_view run, std::int64_t count) {
@@ -254,21 +258,11 @@ void checkAgainstOneByOne(const ScannerSwitches& switches, const std::string& op
           Tokens tokens(run);
           std::string_view token;
           std::int64_t found = 0;
-          for (; tokens.next(token); ++found)
-            ran.answers.push_back(Scanned{Scanned::Move, token, {}});
+          for (; tokens.next(token); ++found) onAnswer(Scanned{Scanned::Move, token, {}});
           EXPECT_EQ(found, count);
         },
-        [&](const Scanned& s) { ran.answers.push_back(s); });
-  } catch (const ToolFailure&) {
-    ran.failed = true;
-  }
-  ASSERT_EQ(ran.failed, expected.failed);
-  ASSERT_EQ(ran.answers.size(), expected.answers.size());
-  for (std::size_t i = 0; i < ran.answers.size(); ++i)
-    EXPECT_TRUE(same(ran.answers[i], expected.answers[i])) << i;
-  if (!expected.failed) {
-    EXPECT_EQ(probe(running), expectedState);
-  }
+        onAnswer);
+  });
 
   // The counting scan: each count stands for that many of the answers
   // that count as moves, each answer handed on is the next answer; the
