@@ -42,6 +42,12 @@ std::string tokens(std::size_t n) {
 }
 
 const std::string kExample = game({"1. e4 e5 2. Nf3 1-0"});
+const std::string kGlued = game({"1.e4 {c} e5 2.Nf3 *"});
+// Both streams of 30000 times kExample and kGlued.
+std::vector<e2e::File> streams30000() {
+  return {{"outStream", repeat("1. e4 e5 2. Nf3 1-0 \r\n1. e4 e5 2. Nf3 * ", 30000)},
+          {"outStream2", repeat("e4 e5 Nf3 1-0 \r\ne4 e5 Nf3 * ", 30000)}};
+}
 
 const Case kCases[] = {
     // The run: banner, clash, counts.
@@ -113,6 +119,17 @@ const Case kCases[] = {
     {"NUL and high bytes pass through", {"in.pgn"},
      {{"in.pgn", game({"1. e4\0x \xE9" "e5 1-0"s})}}, summary("in.pgn", 1, 1), 0,
      streams({"1. e4\0x \xE9" "e5 1-0 "s}, {"e4\0x \xE9" "e5 1-0 "s})},
+
+    // Inputs of several megabytes, read in pieces.
+    {"a large input gives the lines of its parts in order", {"in.pgn"},
+     {{"in.pgn", repeat(kExample + kGlued, 30000, "")}}, summary("in.pgn", 60000, 60000), 0,
+     streams30000()},
+    {"a failure late in a large input has its line number in the whole file", {"in.pgn"},
+     {{"in.pgn", repeat(kExample + kGlued, 30000, "") + game({"1. e4"}) + kExample}},
+     report("Array Index Out of Bounds error!", 240005, "[Event \"e\"]"), 1, streams30000()},
+    {"the last game of a large input fails with the lines read and null", {"in.pgn"},
+     {{"in.pgn", repeat(kExample + kGlued, 30000, "") + game({"1. e4"})}},
+     report("Array Index Out of Bounds error!", 240004, "null"), 1, streams30000()},
 
     // The width.
     {"a width below 40 is taken as 40: no line depends on it", {"in.pgn", "30"},
