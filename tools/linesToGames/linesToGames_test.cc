@@ -45,6 +45,19 @@ std::string numbered(int from, int to) {
   return text;
 }
 
+// A stream of n games, each line followed by a blank line, and its games:
+// large enough to be read in pieces.
+std::string manyLines(int n) {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += "e4 e5 Nf3 1-0 \r\n\r\n";
+  return text;
+}
+std::string manyGames(int n) {
+  std::string text;
+  for (int i = 1; i <= n; ++i) text += game(i, "1-0", {"1. e4 e5 2. Nf3 1-0"});
+  return text;
+}
+
 const Case kCases[] = {
     {"no argument gives the banner", {}, {}, kBanner, 1, {}},
     {"two arguments give the banner", {"a", "b"}, {}, kBanner, 1, {}},
@@ -79,6 +92,8 @@ const Case kCases[] = {
     {"any text becomes games", {"s"},
      {{"s", crlf({"[Event \"x\"]", "", "1. e4 1-0"})}}, summary("s", 2), 0,
      {{"outLG.pgn", game(1, "*", {"1. [Event \"x\"] *"}) + game(2, "1-0", {"1. e4 1-0"})}}},
+    {"a large stream is numbered across its pieces", {"s"}, {{"s", manyLines(150000)}},
+     summary("s", 150000), 0, {{"outLG.pgn", manyGames(150000)}}},
 };
 
 }  // namespace
