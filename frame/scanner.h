@@ -38,6 +38,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -165,7 +166,19 @@ class Scanner {
   template <class OnAnswer>
   void scanTokens(std::string_view text, OnAnswer&& onAnswer) {
     read(text);
-    walk<false>(0, [](const MoveCount&) {}, onAnswer);
+    walk<false>(0, [](const MoveCount&) {}, onAnswer, NoRuns{});
+  }
+
+  // scanTokens() for a user that copies the tokens it is handed: a run of
+  // move candidates retained as they are (moves and move numbers, no
+  // number split off, no result token) goes to onRun(std::string_view run,
+  // std::int64_t count) as one text, from its first token's start to its
+  // last token's end, separators included, with the number of its tokens;
+  // every other answer but Skip goes to onAnswer, in the tokens' order.
+  template <class OnRun, class OnAnswer>
+  void scanRuns(std::string_view text, OnRun&& onRun, OnAnswer&& onAnswer) {
+    read(text);
+    walk<false>(0, [](const MoveCount&) {}, onAnswer, onRun);
   }
 
   // scanTokens() for a user that counts moves: wherever the scanner can
@@ -182,14 +195,14 @@ class Scanner {
   template <class OnCount, class OnAnswer>
   void countTokens(std::string_view text, OnCount&& onCount, OnAnswer&& onAnswer) {
     read(text);
-    walk<true>(0, onCount, onAnswer);
+    walk<true>(0, onCount, onAnswer, NoRuns{});
   }
   // countTokens() of the tokens of the line read last that begin at `from`
   // or later; `from` is 0, the line's size or the place of a separator.
   template <class OnCount, class OnAnswer>
   void countLine(std::size_t from, OnCount&& onCount, OnAnswer&& onAnswer) {
     if (!chars_.full_) read(chars_.line_);
-    walk<true>(from, onCount, onAnswer);
+    walk<true>(from, onCount, onAnswer, NoRuns{});
   }
 
  private:
@@ -260,8 +273,12 @@ class Scanner {
   Brackets brackets(std::size_t k) const {
     return kernels::active::brackets(chars_.line_.data(), chars_.line_.size(), 64 * k);
   }
-  template <bool kCount, class OnCount, class OnAnswer>
-  void walk(std::size_t from, OnCount&& onCount, OnAnswer&& onAnswer);
+  // The walk of a user that takes no runs.
+  struct NoRuns {
+    void operator()(std::string_view, std::int64_t) const {}
+  };
+  template <bool kCount, class OnCount, class OnAnswer, class OnRun>
+  void walk(std::size_t from, OnCount&& onCount, OnAnswer&& onAnswer, OnRun&& onRun);
 
   // The annotation tokens, standard and further ones, by first character:
   // those beginning with c are annotations_[from_[c]] to [from_[c + 1]).
@@ -404,13 +421,27 @@ void Scanner::readSpacingOnly(std::string_view line) {
 // counted; inside them only a token with a bracket at an edge is looked
 // at. When counting, the plain tokens between two that need a look are
 // counted together.
-template <bool kCount, class OnCount, class OnAnswer>
-void Scanner::walk(std::size_t from, OnCount&& onCount, OnAnswer&& onAnswer) {
+template <bool kCount, class OnCount, class OnAnswer, class OnRun>
+void Scanner::walk(std::size_t from, OnCount&& onCount, OnAnswer&& onAnswer, OnRun&& onRun) {
+  constexpr bool kRuns = !std::is_same_v<std::decay_t<OnRun>, NoRuns>;
   const char* base = chars_.line_.data();
   const std::size_t size = chars_.line_.size();
   const std::size_t count = chars_.blockCount();
   const CharBlock* blocks = chars_.blocks_.data();
   MoveCount counted;
+  // The run of plain tokens being gathered: its start, its end and its
+  // number of tokens.
+  std::size_t runStart = 0;
+  std::size_t runEnd = 0;
+  std::int64_t runCount = 0;
+  const auto endRun = [&] {
+    if constexpr (kRuns) {
+      if (runCount != 0) {
+        onRun(std::string_view(base + runStart, runEnd - runStart), runCount);
+        runCount = 0;
+      }
+    }
+  };
   const auto flush = [&] {
     if constexpr (kCount) {
       if (counted.moves != 0) {
@@ -463,11 +494,34 @@ void Scanner::walk(std::size_t from, OnCount&& onCount, OnAnswer&& onAnswer) {
       edgeEnds = (((inner + (opening & inner)) & ~inner) | opening | found.closing) & ends;
       if (firstEnd != 0 && (base[carryStart] == '{' || base[carryStart] == '(')) edgeEnds |= firstEnd;
     };
+    // When taking runs, the ends of the plain tokens from which a move
+    // number is split off: a "." before the end, and no other.
+    std::uint64_t splitEnds = 0;
+    if constexpr (kRuns) {
+      splitEnds = ((inner + (dots & inner)) & ~inner) & ends;
+      if (firstEnd != 0 && (carryDots > 0 || (dots & (firstEnd - 1)) != 0)) splitEnds |= firstEnd;
+    }
+    // Plain tokens that join the run: the tokens that end at `group`.
+    const auto addToRun = [&](std::uint64_t group) {
+      if constexpr (kRuns) {
+        if (group == 0) return;
+        const std::uint64_t first = group & (~group + 1);
+        const std::uint64_t before = separators & (first - 1);
+        if (runCount == 0)
+          runStart = before != 0 ? at + static_cast<std::size_t>(64 - std::countl_zero(before))
+                     : continued ? carryStart
+                                 : at;
+        runEnd = at + static_cast<std::size_t>(64 - std::countl_zero(group));
+        runCount += bytes::count(group);
+      }
+    };
     std::uint64_t pending = 0;  // plain moves counted in this block
     std::uint64_t done = 0;     // the characters dealt with
     if (kCount && settled && outside && specialEnds == 0) {
       // Nothing but plain tokens outside comments and variations.
       pending = ends;
+    } else if (kRuns && settled && outside && (specialEnds | splitEnds) == 0) {
+      addToRun(ends);
     } else {
     for (;;) {
       if (!settled) {
@@ -476,13 +530,17 @@ void Scanner::walk(std::size_t from, OnCount&& onCount, OnAnswer&& onAnswer) {
         outside = !inside();
       }
       if (!outside && !edgesFound) findEdges();
-      const std::uint64_t look = (outside ? (kCount ? specialEnds : ends) : edgeEnds) & ~done;
+      const std::uint64_t look =
+          (outside ? (kCount ? specialEnds : kRuns ? specialEnds | splitEnds : ends) : edgeEnds) &
+          ~done;
       if (look == 0) {
         if (kCount && outside) pending |= ends & ~done;
+        if (kRuns && outside) addToRun(ends & ~done);
         break;
       }
       const std::uint64_t end = look & (~look + 1);
       if (kCount && outside) pending |= ends & ~done & (end - 1);
+      if (kRuns && outside) addToRun(ends & ~done & (end - 1));
       done = end | (end - 1);
       const std::uint64_t before = separators & (end - 1);
       const bool fromCarry = before == 0 && continued;
@@ -502,7 +560,23 @@ void Scanner::walk(std::size_t from, OnCount&& onCount, OnAnswer&& onAnswer) {
           onAnswer(Scanned{Scanned::Move, token, {}});
           continue;
         }
+        if constexpr (kRuns) {
+          // Plain but for one "." before its end, all in this block: the
+          // move number up to the "." is split off, unless the "." comes
+          // first.
+          if (!fromCarry) {
+            endRun();
+            const std::size_t dot =
+                at + static_cast<std::size_t>(std::countr_zero(dots & mine)) - start;
+            if (dot == 0)
+              onAnswer(Scanned{Scanned::Move, token, {}});
+            else
+              onAnswer(Scanned{Scanned::Move, token.substr(dot + 1), token.substr(0, dot + 1)});
+            continue;
+          }
+        }
       }
+      endRun();
       const char head = token.front();
       const char tail = token.back();
       if (head == '{' || head == '(' || tail == '}' || tail == ')') {
@@ -569,6 +643,7 @@ void Scanner::walk(std::size_t from, OnCount&& onCount, OnAnswer&& onAnswer) {
     }
     separatorBefore = (separators >> 63) != 0;
   }
+  endRun();
   flush();
 }
 

@@ -213,8 +213,8 @@ std::string randomText(std::mt19937& random) {
   return text;
 }
 
-// scanTokens() and countTokens() say what scan() says token by token, in
-// the same order, and leave the scanner in the same state; countTokens()
+// scanTokens(), scanRuns() and countTokens() say what scan() says token by
+// token, in the same order, and leave the scanner in the same state; countTokens()
 // counts only move candidates left as they are that are no result tokens.
 void checkAgainstOneByOne(const ScannerSwitches& switches, const std::string& opening,
                           const std::string& text) {
@@ -224,21 +224,46 @@ void checkAgainstOneByOne(const ScannerSwitches& switches, const std::string& op
   const Log expected = oneByOne(reference, text);
   const std::vector<std::string> expectedState = probe(reference);
 
+  // A scan that hands on every answer gives the same answers and leaves
+  // the same state.
+  const auto expectEvery = [&](Scanner& scanner, const auto& scan) {
+    Log got;
+    try {
+      scan([&](const Scanned& s) { got.answers.push_back(s); });
+    } catch (const ToolFailure&) {
+      got.failed = true;
+    }
+    ASSERT_EQ(got.failed, expected.failed);
+    ASSERT_EQ(got.answers.size(), expected.answers.size());
+    for (std::size_t i = 0; i < got.answers.size(); ++i)
+      EXPECT_TRUE(same(got.answers[i], expected.answers[i])) << i;
+    if (!expected.failed) {
+      EXPECT_EQ(probe(scanner), expectedState);
+    }
+  };
   Scanner handing(switches);
   oneByOne(handing, opening);
-  Log handed;
-  try {
-    handing.scanTokens(text, [&](const Scanned& s) { handed.answers.push_back(s); });
-  } catch (const ToolFailure&) {
-    handed.failed = true;
-  }
-  ASSERT_EQ(handed.failed, expected.failed);
-  ASSERT_EQ(handed.answers.size(), expected.answers.size());
-  for (std::size_t i = 0; i < handed.answers.size(); ++i)
-    EXPECT_TRUE(same(handed.answers[i], expected.answers[i])) << i;
-  if (!expected.failed) {
-    EXPECT_EQ(probe(handing), expectedState);
-  }
+  expectEvery(handing, [&](const auto& onAnswer) { handing.scanTokens(text, onAnswer); });
+
+  // The scan by runs: each run, split into its tokens, stands for that many
+  // answers in a row, each a move left as it is.
+  Scanner running(switches);
+  oneByOne(running, opening);
+  expectEvery(running, [&](const auto& onAnswer) {
+    running.scanRuns(
+        text,
+        [&](std::string_view run, std::int64_t count) {
+          ASSERT_FALSE(run.empty());
+          EXPECT_FALSE(isSeparator(static_cast<unsigned char>(run.front())));
+          EXPECT_FALSE(isSeparator(static_cast<unsigned char>(run.back())));
+          Tokens tokens(run);
+          std::string_view token;
+          std::int64_t found = 0;
+          for (; tokens.next(token); ++found) onAnswer(Scanned{Scanned::Move, token, {}});
+          EXPECT_EQ(found, count);
+        },
+        onAnswer);
+  });
 
   // The counting scan: each count stands for that many of the answers
   // that count as moves, each answer handed on is the next answer; the

@@ -1,0 +1,153 @@
+#include "linepieces.h"
+
+#include <bit>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/text.h"
+
+namespace streams {
+
+namespace {
+
+// The bytes of a piece: its whole lines, then the kTail bytes the line
+// reader needs behind them.
+struct Bytes {
+  std::unique_ptr<char[]> data;
+  std::size_t capacity = 0;  // without the tail
+  std::size_t size = 0;
+
+  void reserve(std::size_t n) {
+    if (capacity >= n) return;
+    std::unique_ptr<char[]> bigger(new char[n + frame::LineReader::kTail]);
+    if (size > 0) std::memcpy(bigger.get(), data.get(), size);
+    data = std::move(bigger);
+    capacity = n;
+  }
+};
+
+struct PieceResult {
+  frame::Output out{frame::Output::InMemory{}};
+  Bytes bytes;
+  std::int64_t before = 0;
+  std::exception_ptr error;
+  bool done = false;
+};
+
+// Where the piece may end: after its last LF, or after a CR that is not
+// the last byte read (a CR at the end may be half of a CR LF); 0 when
+// there is no such place.
+std::size_t cutPlace(const char* bytes, std::size_t size) {
+  for (std::size_t at = size; at > 0; --at) {
+    if (bytes[at - 1] == '\n') return at;
+    if (bytes[at - 1] == '\r' && at < size) return at;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::int64_t countNonEmptyLines(const char* bytes, std::size_t size) {
+  std::int64_t count = 0;
+  std::size_t lineStart = 0;
+  const auto countLine = [&](std::size_t end) {
+    if (end == lineStart) return;
+    const auto first = static_cast<unsigned char>(bytes[lineStart]);
+    // A first character that the trim keeps and that begins no marker
+    // settles it at once.
+    if (first > 0x20 && first != 0xEF) {
+      ++count;
+      return;
+    }
+    const std::string_view line(bytes + lineStart, end - lineStart);
+    if (!frame::cutMarker(frame::trim(line)).empty()) ++count;
+  };
+  for (std::size_t at = 0; at < size; at += 32) {
+    std::uint32_t ends = frame::lineEndMask32(bytes + at);
+    if (size - at < 32) ends &= (std::uint32_t{1} << (size - at)) - 1;
+    while (ends != 0) {
+      const std::size_t end = at + static_cast<std::size_t>(std::countr_zero(ends));
+      ends &= ends - 1;
+      countLine(end);
+      lineStart = end + 1;
+    }
+  }
+  countLine(size);
+  return count;
+}
+
+std::int64_t readLinesInPieces(std::string_view path, frame::Output& out, const LinePieceJob& job,
+                               LinePieceSizes sizes, std::size_t workerCount) {
+  const std::string name(path);
+  std::FILE* file = frame::openInput(name);
+  const std::size_t block = sizes.block == 0 ? 1 : sizes.block;
+  std::deque<PieceResult> inFlight;
+  std::int64_t lines = 0;
+  // Declared after the results: the workers are stopped before those go.
+  frame::PieceWorkers workers(workerCount);
+  const std::size_t limit = workers.count() + 2;
+  const auto settleOldest = [&] {
+    PieceResult& result = inFlight.front();
+    workers.wait(result.done);
+    if (result.error != nullptr) std::rethrow_exception(result.error);
+    out.writeFrom(result.out);
+    inFlight.pop_front();
+  };
+  const auto submit = [&](Bytes bytes) {
+    std::memset(bytes.data.get() + bytes.size, 0, frame::LineReader::kTail);
+    const std::int64_t before = lines;
+    lines += countNonEmptyLines(bytes.data.get(), bytes.size);
+    PieceResult& result = inFlight.emplace_back();
+    result.bytes = std::move(bytes);
+    result.before = before;
+    workers.submit([&result, &job, &workers] {
+      try {
+        frame::LineReader reader(1);
+        reader.openBytes(std::move(result.bytes.data), result.bytes.size, result.bytes.size);
+        job(reader, result.before, result.out);
+        result.bytes.data = reader.takeBytes();
+      } catch (...) {
+        result.error = std::current_exception();
+      }
+      workers.finish(result.done);
+    });
+    if (inFlight.size() >= limit) settleOldest();
+  };
+  try {
+    Bytes piece;
+    bool eof = false;
+    while (!eof) {
+      piece.reserve(piece.size + block);
+      const std::size_t got = std::fread(piece.data.get() + piece.size, 1, block, file);
+      if (got < block && std::ferror(file)) frame::readFailed(name, errno);
+      piece.size += got;
+      eof = got < block;
+      if (eof) break;
+      const std::size_t cut = cutPlace(piece.data.get(), piece.size);
+      if (cut == 0) continue;  // no whole line yet: read on
+      // The bytes after the cut begin the next piece.
+      Bytes next;
+      next.reserve(piece.size - cut + block);
+      next.size = piece.size - cut;
+      if (next.size > 0) std::memcpy(next.data.get(), piece.data.get() + cut, next.size);
+      piece.size = cut;
+      submit(std::move(piece));
+      piece = std::move(next);
+    }
+    if (piece.size > 0) submit(std::move(piece));
+    while (!inFlight.empty()) settleOldest();
+  } catch (...) {
+    std::fclose(file);
+    throw;
+  }
+  frame::closeInput(file, name);
+  return lines;
+}
+
+}  // namespace streams
