@@ -42,11 +42,6 @@ void GameBuffer::insert(std::size_t i, std::string_view text) {
   ++count_;
 }
 
-void GameBuffer::erase(std::size_t i) {
-  for (std::size_t k = i + 1; k < count_; ++k) slots_[k - 1] = slots_[k];
-  --count_;
-}
-
 void GameBuffer::clear() {
   count_ = 0;
   used_ = 0;

@@ -76,8 +76,6 @@ class GameBuffer {
   // on there is no current line (a report shows an empty one), and a full
   // buffer fails as push() does. Nothing is stored.
   void endOfInput();
-  // Takes slot i out, moving the later lines down.
-  void erase(std::size_t i);
   void swap(std::size_t i, std::size_t j) { std::swap(slots_[i], slots_[j]); }
   void clear();
   // Empties the buffer but for its last line, which becomes the first: the

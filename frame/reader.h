@@ -54,7 +54,6 @@ class LineReader {
   // is missing, unreadable or a directory raises "File not found!", and so
   // does one read in several passes that is not a regular file.
   void open(std::string_view path, Passes passes = Passes::One);
-  bool isOpen() const { return file_ != nullptr; }
 
   // Reads the lines of bytes already in memory instead: [0, size) of a
   // buffer with kTail zeroed bytes behind them, which the reader owns until

@@ -20,7 +20,6 @@ std::string_view tokenAfter(std::string_view line, std::string_view first) {
 
 }  // namespace
 
-bool hasValueToken(std::string_view line) { return !tokenAfter(line, firstToken(line)).empty(); }
 
 std::string_view valueToken(std::string_view line) { return valueToken(line, firstToken(line)); }
 

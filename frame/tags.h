@@ -15,8 +15,6 @@ bool isTagLine(std::string_view line);
 std::string_view valueToken(std::string_view line);
 // The same for a line whose first token, a view into it, is known.
 std::string_view valueToken(std::string_view line, std::string_view first);
-// Whether the line has a second token.
-bool hasValueToken(std::string_view line);
 
 // The value token less its first and last two characters; a token of one
 // or two characters gives "String Index Out of Bounds error!".

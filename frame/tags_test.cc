@@ -24,8 +24,6 @@ TEST(Tags, ValueTokenEndsAtABlank) {
   EXPECT_EQ(innerValue(valueToken("[WhiteElo \"2500\"]")), "2500");
   EXPECT_EQ(innerValue(valueToken("[WhiteElo \"2400\" ]")), "240");
   EXPECT_EQ(innerValue("\"\"]"), "");
-  EXPECT_FALSE(hasValueToken("[WhiteElo"));
-  EXPECT_TRUE(hasValueToken("[WhiteElo x"));
   const std::string_view line = " [WhiteElo \t\"2500\" ]";
   EXPECT_EQ(valueToken(line, line.substr(1, 9)), "\"2500\"");
   EXPECT_EQ(valueToken(line), "\"2500\"");
@@ -110,10 +108,9 @@ TEST(GameBuffer, SetFromItsOwnLineSurvivesGrowth) {
   EXPECT_EQ(lines[0], std::string(100'000, 'a'));
   lines.push("b");
   lines.insert(0, "first");
-  lines.erase(1);
-  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], "first");
-  EXPECT_EQ(lines[1], "b");
+  EXPECT_EQ(lines[2], "b");
 }
 
 }  // namespace

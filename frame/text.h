@@ -51,8 +51,6 @@ class Tokens {
   explicit Tokens(std::string_view text) : text_(text) {}
   // Sets `token` to the next token; false when there is none left.
   bool next(std::string_view& token);
-  // The text after the last token handed out (separators included).
-  std::string_view rest() const { return text_.substr(pos_); }
 
  private:
   std::string_view text_;
