@@ -1,11 +1,7 @@
 #include "e2e.h"
 #include "e2e_copy.h"
 
-using e2e::Case;
-using e2e::copySummary;
-using e2e::crlf;
-using e2e::repeat;
-using e2e::say;
+using namespace e2e;
 
 namespace {
 

@@ -1,10 +1,7 @@
 #include "e2e.h"
 #include "e2e_texts.h"
 
-using e2e::Case;
-using e2e::crlf;
-using e2e::report;
-using e2e::say;
+using namespace e2e;
 
 namespace {
 

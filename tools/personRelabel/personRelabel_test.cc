@@ -3,9 +3,7 @@
 #include "e2e_texts.h"
 
 using namespace std::string_literals;
-using e2e::Case;
-using e2e::crlf;
-using e2e::say;
+using namespace e2e;
 
 namespace {
 

@@ -1,9 +1,7 @@
 #include "e2e.h"
 #include "e2e_texts.h"
 
-using e2e::crlf;
-using e2e::kExclude;
-using e2e::kOut;
+using namespace e2e;
 
 namespace {
 

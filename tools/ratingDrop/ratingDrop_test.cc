@@ -4,10 +4,7 @@
 #include "frame_cases.h"
 
 using namespace std::string_literals;
-using e2e::Case;
-using e2e::crlf;
-using e2e::repeat;
-using e2e::say;
+using namespace e2e;
 using e2e::frameCases::kGame;
 using e2e::frameCases::kGameOut;
 using e2e::frameCases::summary;
