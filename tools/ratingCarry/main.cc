@@ -60,9 +60,10 @@ void collectPlayers(frame::LineReader& input, Players& players) {
   std::optional<frame::ToolFailure> sumFailure;
   std::string_view line;
   while (input.next(line)) {
-    // A trimmed line begins with its first token.
-    if (line.empty() || line[0] != '[') continue;
+    // A line cut of its utf-8 marker may begin with a blank before its
+    // first token.
     const std::string_view first = frame::firstToken(line);
+    if (!frame::isTagKey(first)) continue;
     if (first.size() < 6 || first.size() > 9) continue;
     if (first == "[Event") {
       hasCurrent[0] = hasCurrent[1] = false;
