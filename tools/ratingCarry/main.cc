@@ -60,8 +60,10 @@ void collectPlayers(frame::LineReader& input, Players& players) {
   std::optional<frame::ToolFailure> sumFailure;
   std::string_view line;
   while (input.next(line)) {
-    // A line cut of its utf-8 marker may begin with a blank before its
-    // first token.
+    // A line begins with its first token, unless the cut of its utf-8
+    // marker left a blank before it.
+    if (line.empty()) continue;
+    if (line[0] != '[' && !frame::isSeparator(static_cast<unsigned char>(line[0]))) continue;
     const std::string_view first = frame::firstToken(line);
     if (!frame::isTagKey(first)) continue;
     if (first.size() < 6 || first.size() > 9) continue;
