@@ -60,9 +60,12 @@ void collectPlayers(frame::LineReader& input, Players& players) {
   std::optional<frame::ToolFailure> sumFailure;
   std::string_view line;
   while (input.next(line)) {
-    // A trimmed line begins with its first token.
-    if (line.empty() || line[0] != '[') continue;
+    // A line begins with its first token, unless the cut of its utf-8
+    // marker left a blank before it.
+    if (line.empty()) continue;
+    if (line[0] != '[' && !frame::isSeparator(static_cast<unsigned char>(line[0]))) continue;
     const std::string_view first = frame::firstToken(line);
+    if (!frame::isTagKey(first)) continue;
     if (first.size() < 6 || first.size() > 9) continue;
     if (first == "[Event") {
       hasCurrent[0] = hasCurrent[1] = false;

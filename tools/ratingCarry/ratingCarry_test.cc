@@ -172,6 +172,12 @@ const Case kCases[] = {
                        game({kEvent, kResult, elo("White", "1"), elo("Black", "1")}) +
                        played({elo("White", "2400")})},
       {"manifest-8", kHeader + crlf({listed("Adams", "2400", "3")})}}},
+    {"a tag line with a blank behind its utf-8 marker counts in the sums",
+     {"in.pgn"},
+     {{"in.pgn", played({"\xEF\xBB\xBF " + elo("White", "2400")}) + played({})}},
+     summary(2, 2, 1), 0,
+     {{"out8.pgn", played({" " + elo("White", "2400")}) + played({elo("White", "2400")})},
+      {"manifest-8", kHeader + crlf({listed("Adams", "2400", "2")})}}},
     {"the manifest names the player whose mean a new line holds",
      {"in.pgn"},
      {{"in.pgn", played({elo("White", "2400"), elo("Black", "")}) +
