@@ -25,6 +25,8 @@ struct Bytes {
 
   void reserve(std::size_t n) {
     if (capacity >= n) return;
+    // Growing by doubling keeps a long line without a line end linear.
+    if (n < 2 * capacity) n = 2 * capacity;
     std::unique_ptr<char[]> bigger(new char[n + frame::LineReader::kTail]);
     if (size > 0) std::memcpy(bigger.get(), data.get(), size);
     data = std::move(bigger);
@@ -42,9 +44,9 @@ struct PieceResult {
 
 // Where the piece may end: after its last LF, or after a CR that is not
 // the last byte read (a CR at the end may be half of a CR LF); 0 when
-// there is no such place.
-std::size_t cutPlace(const char* bytes, std::size_t size) {
-  for (std::size_t at = size; at > 0; --at) {
+// there is no such place after `from`.
+std::size_t cutPlace(const char* bytes, std::size_t from, std::size_t size) {
+  for (std::size_t at = size; at > from; --at) {
     if (bytes[at - 1] == '\n') return at;
     if (bytes[at - 1] == '\r' && at < size) return at;
   }
@@ -121,6 +123,7 @@ std::int64_t readLinesInPieces(std::string_view path, frame::Output& out, const 
   };
   try {
     Bytes piece;
+    std::size_t searched = 0;  // the piece holds no place to end at up to here
     bool eof = false;
     while (!eof) {
       piece.reserve(piece.size + block);
@@ -129,8 +132,13 @@ std::int64_t readLinesInPieces(std::string_view path, frame::Output& out, const 
       piece.size += got;
       eof = got < block;
       if (eof) break;
-      const std::size_t cut = cutPlace(piece.data.get(), piece.size);
-      if (cut == 0) continue;  // no whole line yet: read on
+      const std::size_t cut = cutPlace(piece.data.get(), searched, piece.size);
+      if (cut == 0) {
+        // No whole line yet: read on. A CR at the end may end a line once
+        // the next byte is known.
+        searched = piece.size - 1;
+        continue;
+      }
       // The bytes after the cut begin the next piece.
       Bytes next;
       next.reserve(piece.size - cut + block);
@@ -139,6 +147,7 @@ std::int64_t readLinesInPieces(std::string_view path, frame::Output& out, const 
       piece.size = cut;
       submit(std::move(piece));
       piece = std::move(next);
+      searched = 0;
     }
     if (piece.size > 0) submit(std::move(piece));
     while (!inFlight.empty()) settleOldest();

@@ -76,6 +76,25 @@ TEST(LinePieces, PiecesGiveWhatOnePassGives) {
   }
 }
 
+// A line without a line end grows its piece block by block: the piece
+// doubles and only the bytes just read are searched for a line end, so the
+// time stays linear in the line's length (block by block it was quadratic:
+// minutes for these 16 MB).
+TEST(LinePieces, ALongLineWithoutALineEndIsReadInLinearTime) {
+  const std::string path = tempPath("linepieces", "long");
+  const std::string line(std::size_t{16} << 20, 'e');
+  writeFile(path, line + "\r\nx\r");
+  frame::Output out(frame::Output::InMemory{});
+  const std::int64_t lines = readLinesInPieces(
+      path, out,
+      [](frame::LineReader& reader, std::int64_t before, frame::Output& part) {
+        part.write(numberedLines(reader, before));
+      },
+      LinePieceSizes{1024}, 2);
+  EXPECT_EQ(lines, 2);
+  EXPECT_TRUE(std::string(out.bytes()) == "1:" + line + "|2:x|");
+}
+
 TEST(LinePieces, AMissingFileIsNotFound) {
   frame::Output out(frame::Output::InMemory{});
   try {
