@@ -79,8 +79,24 @@ Case manyGames() {
           outputs(files)};
 }
 
+// An error report deep in a file read in pieces gives the line's number in
+// the whole file, and the final stage does not run.
+Case lateMissingValue() {
+  std::string input;
+  for (int i = 0; i < 30000; ++i) input += game(std::to_string(i), "[ECO \"D00\"]");
+  const std::string written = input;
+  input += crlf({"[Event \"x\"]", "[ECO \"A00\"]", "[ECO"});
+  return {"an ECO line without a value token late in a large input: its line in the file",
+          {"in.pgn"},
+          {{"in.pgn", input}},
+          report("No such element error!", 30000 * 5 + 3, "[ECO"),
+          1,
+          outputs({"", "", "", written, "", ""})};
+}
+
 const Case kCases[] = {
     manyGames(),
+    lateMissingValue(),
     {"each game goes to its letter's file; a game without an accepted letter to ecoN.pgn",
      {"in.pgn"},
      {{"in.pgn", kB12 + kB12a + kBxy + kE99 + kRejected + kNoEco}},

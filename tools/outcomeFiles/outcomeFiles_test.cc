@@ -60,8 +60,24 @@ Case manyGames() {
           outputs(white, draw, black, none)};
 }
 
+// An error report deep in a file read in pieces gives the line's number in
+// the whole file.
+Case lateMissingValue() {
+  std::string input;
+  for (int i = 0; i < 30000; ++i) input += game(std::to_string(i), "[Result \"0-1\"]");
+  const std::string written = input;
+  input += crlf({"[Event \"x\"]", "[Result \"1-0\"]", "[Result"});
+  return {"a Result line without a value token late in a large input: its line in the file",
+          {"in.pgn"},
+          {{"in.pgn", input}},
+          report("No such element error!", 30000 * 6 + 3, "[Result"),
+          1,
+          outputs("", "", written, "")};
+}
+
 const Case kCases[] = {
     manyGames(),
+    lateMissingValue(),
     {"each result goes to its file; anything else to resN.pgn",
      {"in.pgn"},
      {{"in.pgn", kWin + kLoss + kDraw + kOpen + kQuery + kNoResult + kBlankInside + kWin}},
