@@ -148,8 +148,7 @@ void clashTestByShape(const Run& run, std::size_t i, NameShape shape,
   namespace fs = std::filesystem;
   const fs::path path{std::string(input)};
   std::error_code ec;
-  if (path.has_parent_path() && path.has_filename() &&
-      shape(upperCase(path.filename().string())) &&
+  if (path.has_parent_path() && path.has_filename() && shape(upperCase(path.filename().string())) &&
       fs::equivalent(path.parent_path(), fs::path("."), ec))
     refuse(message);
 

@@ -20,7 +20,6 @@ std::string_view tokenAfter(std::string_view line, std::string_view first) {
 
 }  // namespace
 
-
 std::string_view valueToken(std::string_view line) { return valueToken(line, firstToken(line)); }
 
 std::string_view valueToken(std::string_view line, std::string_view first) {

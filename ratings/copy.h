@@ -80,8 +80,7 @@ struct MergePart {
 // pieces on several threads, each piece with a copy of `find`: copies must
 // be safe to call at the same time.
 template <typename Find>
-MergeTotals mergeCopy(std::string_view path, frame::Output& out, MergeMode mode,
-                      const Find& find) {
+MergeTotals mergeCopy(std::string_view path, frame::Output& out, MergeMode mode, const Find& find) {
   const detail::MergeSetup<Find> setup{mode, &find};
   detail::mergeSetup<Find> = &setup;
   MergeCopy<Find> tool(out, mode, find);
@@ -107,7 +106,7 @@ struct ListTool {
   frame::Banner banner;
   std::string_view sideFile;  // the side-file word, "rating.txt"
   ListFile list;
-  std::string_view outName;   // "outD.pgn"
+  std::string_view outName;  // "outD.pgn"
 };
 
 // The whole run of such a tool: the checks, the output, the list, then the

@@ -27,8 +27,8 @@ ListRow takeRow(std::string_view line, ListFile kind, bool rowsTaken, std::strin
   const std::int32_t rankValue = selection::integerOrFail(rank);
   const std::size_t nameFrom = rankValue > 999 ? 5 : 4;
 
-  const std::size_t colon = line.size() > kColonFrom ? line.find(':', kColonFrom)
-                                                     : std::string_view::npos;
+  const std::size_t colon =
+      line.size() > kColonFrom ? line.find(':', kColonFrom) : std::string_view::npos;
   if (colon == std::string_view::npos) frame::fail(frame::Failure::StringIndexOutOfBounds);
   // The column just before the colon never belongs to the name.
   ListRow row;

@@ -109,8 +109,7 @@ TEST(ListRow, RefusesWhatCannotBeARow) {
       {"  1 A: 2500", ListFile::Dat, true, Failure::StringIndexOutOfBounds},
       {"  1 Brandel, : ", ListFile::Dat, true, Failure::StringIndexOutOfBounds},
       {row("  1", "Brandel, A", " 250"), ListFile::Dat, true, Failure::StringIndexOutOfBounds},
-      {row("  1", "Brandel, A", " 2500."), ListFile::Txt, true,
-       Failure::StringIndexOutOfBounds},
+      {row("  1", "Brandel, A", " 2500."), ListFile::Txt, true, Failure::StringIndexOutOfBounds},
       {row("  1", "Brandel, A", " 25 00  "), ListFile::Txt, true, Failure::NumberFormat},
       {row("  1", "Brandel, A", " ?      "), ListFile::Txt, true, Failure::NumberFormat},
       {row("  1", "Brandel, A", " NaN    "), ListFile::Txt, true, Failure::NumberFormat},
@@ -173,9 +172,8 @@ TEST_F(ListFileTest, TextListTakesTheLineAfterTheHeadingWhateverItHolds) {
 }
 
 TEST_F(ListFileTest, ReportsShowTheLineUntrimmedWithItsNumber) {
-  const auto failure =
-      load("\xEF\xBB\xBF\r\n" + kTxtHeading + "\r\n" + kA + "\r\n " + kBad + "\t\r\n",
-           ListFile::Txt);
+  const auto failure = load(
+      "\xEF\xBB\xBF\r\n" + kTxtHeading + "\r\n" + kA + "\r\n " + kBad + "\t\r\n", ListFile::Txt);
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->kind, Failure::NumberFormat);
   EXPECT_EQ(failure->lineNumber, 4);
@@ -201,8 +199,8 @@ TEST_F(ListFileTest, DatListSkipsThreeLinesAtEveryEmptyLine) {
   const std::string a = row("  1", "Brandel, A", " 2500   12");
   const std::string b = row("  2", "Brandel, B", " 987    10");
   const std::string c = row("  3", "Brandel, C", " 1900    1");
-  EXPECT_FALSE(load("\r\nRating list\r\n=====\r\n" + kTxtHeading + "\r\n" + a + "\r\n\r\n" +
-                        kBad + "\r\n" + kBad + "\r\n" + kBad + "\r\n" + b + "\r\n" + c,
+  EXPECT_FALSE(load("\r\nRating list\r\n=====\r\n" + kTxtHeading + "\r\n" + a + "\r\n\r\n" + kBad +
+                        "\r\n" + kBad + "\r\n" + kBad + "\r\n" + b + "\r\n" + c,
                     ListFile::Dat));
   EXPECT_EQ(list_->size(), 3u);
   EXPECT_EQ(ratingOf("Brandel, A"), "2500");
@@ -211,8 +209,8 @@ TEST_F(ListFileTest, DatListSkipsThreeLinesAtEveryEmptyLine) {
 }
 
 TEST_F(ListFileTest, TheFirstOfTwoRowsWithOneNameWins) {
-  EXPECT_FALSE(load(row("1", "Twice", " 2500") + "\n" + row("2", "Twice", " 2400") + "\n",
-                    ListFile::Dat));
+  EXPECT_FALSE(
+      load(row("1", "Twice", " 2500") + "\n" + row("2", "Twice", " 2400") + "\n", ListFile::Dat));
   EXPECT_EQ(list_->size(), 2u);
   EXPECT_EQ(ratingOf("Twice"), "2500");
 }

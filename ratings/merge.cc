@@ -58,9 +58,7 @@ void EloMerge::insert(frame::GameBuffer& lines) {
 void EloMerge::ownLine(frame::GameBuffer& lines, std::size_t colour) {
   const std::size_t last = lines.size() - 1;
   switch (mode_) {
-    case MergeMode::Drop:
-      lines.popBack();
-      return;
+    case MergeMode::Drop: lines.popBack(); return;
     case MergeMode::DropFound:
       if (!found_[colour]) return;
       if (tooManyTakenOut_ || last + takenOut_.size() >= frame::GameBuffer::kSlots) {
@@ -72,8 +70,7 @@ void EloMerge::ownLine(frame::GameBuffer& lines, std::size_t colour) {
       }
       lines.popBack();
       return;
-    case MergeMode::Keep:
-      break;
+    case MergeMode::Keep: break;
   }
   ownSeen_[colour] = true;
   if (inSlot_[colour]) {

@@ -107,14 +107,14 @@ class EloMerge {
   std::int64_t count_ = 0;
 
   // Per game.
-  bool found_[2] = {false, false};   // `flag1`, `flag2`
-  std::string newLine_[2];           // `L1`, `L2`
+  bool found_[2] = {false, false};            // `flag1`, `flag2`
+  std::string newLine_[2];                    // `L1`, `L2`
   std::size_t slot_[2] = {kNoSlot, kNoSlot};  // `wi`, `bi`
-  bool inSlot_[2] = {false, false};  // the slot holds the new line, not yet replaced
-  bool ownSeen_[2] = {false, false};  // an own line of the colour has been stored
-  bool exchanged_ = false;           // `flag3`: keep rule b has been applied
-  int standing_[2] = {0, 0};         // new lines of the colour in the game
-  int put_[2] = {0, 0};              // new lines of the colour put in
+  bool inSlot_[2] = {false, false};           // the slot holds the new line, not yet replaced
+  bool ownSeen_[2] = {false, false};          // an own line of the colour has been stored
+  bool exchanged_ = false;                    // `flag3`: keep rule b has been applied
+  int standing_[2] = {0, 0};                  // new lines of the colour in the game
+  int put_[2] = {0, 0};                       // new lines of the colour put in
   bool resultSeen_ = false;
   std::size_t afterResult_ = 0;  // `ri`, DropFound only
   // DropFound: the lines taken out, each with the place it had among the

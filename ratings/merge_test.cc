@@ -144,9 +144,9 @@ TEST(EloMerge, KeepModePutsAnUnlistedWhitesOwnLineBeforeBlacksOnce) {
                          .feed({kEvent, kWhite, kBlack, kResult, "[Site \"s\"]", kOwnWhite,
                                 "[Round \"1\"]", kOwnWhite, "", "1-0"})
                          .games();
-  EXPECT_EQ(games, std::vector<std::string>{joined({kEvent, kWhite, kBlack, kResult, kOwnWhite,
-                                                    "[Site \"s\"]", kNewBlack, "[Round \"1\"]",
-                                                    kOwnWhite, "", "1-0"})});
+  EXPECT_EQ(games, std::vector<std::string>{
+                       joined({kEvent, kWhite, kBlack, kResult, kOwnWhite, "[Site \"s\"]",
+                               kNewBlack, "[Round \"1\"]", kOwnWhite, "", "1-0"})});
   EXPECT_EQ(merging.merge.count(), 1);
   EXPECT_TRUE(merging.merge.newLineStands(Colour::Black));
 }
@@ -156,10 +156,9 @@ TEST(EloMerge, EveryResultLineGetsTheNewLinesAndGamesStartAfresh) {
   const auto games = drop.feed({"[White \"Adams\"]", kResult, kEvent, kWhite, kBlack, kResult,
                                 kResult, kEvent, kResult, kOwnWhite})
                          .games();
-  EXPECT_EQ(games, (std::vector<std::string>{
-                       joined({kEvent, kWhite, kBlack, kResult, kNewWhite, kNewBlack, kResult,
-                               kNewWhite, kNewBlack}),
-                       joined({kEvent, kResult})}));
+  EXPECT_EQ(games, (std::vector<std::string>{joined({kEvent, kWhite, kBlack, kResult, kNewWhite,
+                                                     kNewBlack, kResult, kNewWhite, kNewBlack}),
+                                             joined({kEvent, kResult})}));
   // The preamble's line counts, though it is never written.
   EXPECT_EQ(drop.merge.count(), 5);
 }
@@ -180,22 +179,23 @@ TEST(EloMerge, TheLinesPutInMustFitTheGameBuffer) {
 TEST(EloMerge, DropFoundTakesOutOnlyTheOwnLinesOfPlayersFoundThen) {
   Merging merging(MergeMode::DropFound, listed(true, true));
   const auto games = merging
-                         .feed({kEvent, kOwnWhite, kWhite, kOwnWhite, "[White \"Nobody\"]",
-                                kBlack, kOwnBlack, kResult, kOwnWhite, "", "1-0"})
+                         .feed({kEvent, kOwnWhite, kWhite, kOwnWhite, "[White \"Nobody\"]", kBlack,
+                                kOwnBlack, kResult, kOwnWhite, "", "1-0"})
                          .games();
   // The own line before White's tag stays; a later "[White" line that is not
   // found clears White, whose last own line then stays too, and is traded
   // with the new Black line before it.
-  EXPECT_EQ(games, std::vector<std::string>{
-                       joined({kEvent, kOwnWhite, kWhite, "[White \"Nobody\"]", kBlack, kResult,
-                               kOwnWhite, kNewBlack, "", "1-0"})});
+  EXPECT_EQ(games,
+            std::vector<std::string>{joined({kEvent, kOwnWhite, kWhite, "[White \"Nobody\"]",
+                                             kBlack, kResult, kOwnWhite, kNewBlack, "", "1-0"})});
   EXPECT_EQ(merging.merge.count(), 1);
 }
 
 TEST(EloMerge, DropFoundPutsTheLinesBackInAGameWithoutResult) {
   Merging merging(MergeMode::DropFound, listed(true, true));
-  const std::vector<std::string> noResult = {kEvent, kWhite, "[Site \"s\"]", kOwnWhite, kBlack,
-                                             kOwnWhite, "[Round \"1\"]", kOwnBlack, "", "1. e4"};
+  const std::vector<std::string> noResult = {kEvent, kWhite,    "[Site \"s\"]",  kOwnWhite,
+                                             kBlack, kOwnWhite, "[Round \"1\"]", kOwnBlack,
+                                             "",     "1. e4"};
   const auto games = merging.feed(noResult).feed(noResult).games();
   EXPECT_EQ(games, (std::vector<std::string>{joined(noResult), joined(noResult)}));
   EXPECT_EQ(merging.merge.count(), 0);
@@ -231,15 +231,14 @@ TEST(EloMerge, DropFoundTradesABlackLineBeforeAWhiteLineAfterTheResult) {
                 joined({kEvent, kWhite, kBlack, kResult, kOwnWhite, kNewBlack, "", "0-1"})});
 
   Merging none(MergeMode::DropFound, listed(false, false));
-  EXPECT_EQ(none.feed({kEvent, kResult, kOwnBlack, kOwnWhite, kEvent, kResult, "", kOwnBlack,
-                       kOwnWhite, kEvent, kResult, kOwnBlack, "[BlackElox", kEvent, kResult,
-                       kOwnBlack})
-                .games(),
-            (std::vector<std::string>{
-                joined({kEvent, kResult, kOwnWhite, kOwnBlack}),
-                joined({kEvent, kResult, "", kOwnBlack, kOwnWhite}),
-                joined({kEvent, kResult, kOwnBlack, "[BlackElox"}),
-                joined({kEvent, kResult, kOwnBlack})}));
+  EXPECT_EQ(
+      none.feed({kEvent, kResult, kOwnBlack, kOwnWhite, kEvent, kResult, "", kOwnBlack, kOwnWhite,
+                 kEvent, kResult, kOwnBlack, "[BlackElox", kEvent, kResult, kOwnBlack})
+          .games(),
+      (std::vector<std::string>{joined({kEvent, kResult, kOwnWhite, kOwnBlack}),
+                                joined({kEvent, kResult, "", kOwnBlack, kOwnWhite}),
+                                joined({kEvent, kResult, kOwnBlack, "[BlackElox"}),
+                                joined({kEvent, kResult, kOwnBlack})}));
 }
 
 }  // namespace

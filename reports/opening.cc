@@ -49,17 +49,10 @@ void appendScoreAndCounts(std::string& out, std::int64_t wins, std::int64_t draw
 
 bool ResultFlags::set(std::string_view token) {
   switch (selection::resultValue(token)) {
-    case selection::Result::WhiteWins:
-      whiteWins = true;
-      return true;
-    case selection::Result::BlackWins:
-      blackWins = true;
-      return true;
-    case selection::Result::Draw:
-      draw = true;
-      return true;
-    default:
-      return false;
+    case selection::Result::WhiteWins: whiteWins = true; return true;
+    case selection::Result::BlackWins: blackWins = true; return true;
+    case selection::Result::Draw: draw = true; return true;
+    default: return false;
   }
 }
 

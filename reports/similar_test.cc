@@ -28,7 +28,11 @@ TEST(SimilarKeys, EqualOrSharingThreeCharactersWhenBothAreLonger) {
   EXPECT_FALSE(similarKeys("vantorp", "Vantorp"));  // case counts
   EXPECT_TRUE(similarKeys("", ""));
   EXPECT_FALSE(similarKeys("", "Abc"));
-  EXPECT_FALSE(similarKeys("\xE9" "ab", "\xC9" "ab"));
+  EXPECT_FALSE(
+      similarKeys("\xE9"
+                  "ab",
+                  "\xC9"
+                  "ab"));
 }
 
 }  // namespace

@@ -96,9 +96,9 @@ TEST(PlayerTable, EmptiedTableFillsAgainAndListsInOrder) {
     players.writeList(out);
     out.close();
   }
-  EXPECT_EQ(frame::testing::fileContents(path),
-            nameCountLine("x", 1) + "\r\n" + nameCountLine("y", 1) + "\r\n" +
-                nameCountLine("z", 2) + "\r\n");
+  EXPECT_EQ(frame::testing::fileContents(path), nameCountLine("x", 1) + "\r\n" +
+                                                    nameCountLine("y", 1) + "\r\n" +
+                                                    nameCountLine("z", 2) + "\r\n");
   {
     frame::Output out(path);
     PlayerTable<>(1).writeList(out);  // an empty table writes nothing

@@ -51,8 +51,18 @@ TEST(LinePieces, NonEmptyLinesAsTheReaderReadsThem) {
 
 TEST(LinePieces, PiecesGiveWhatOnePassGives) {
   std::mt19937 random(2024);
-  const std::string pieces[] = {"e4", " ", "  ", "\t", "\r\n", "\n", "\r", "\r\r\n",
-                                "\xEF\xBB\xBF", "1-0", std::string(70, 'a'), std::string(1, '\0')};
+  const std::string pieces[] = {"e4",
+                                " ",
+                                "  ",
+                                "\t",
+                                "\r\n",
+                                "\n",
+                                "\r",
+                                "\r\r\n",
+                                "\xEF\xBB\xBF",
+                                "1-0",
+                                std::string(70, 'a'),
+                                std::string(1, '\0')};
   const std::string path = tempPath("linepieces", "in");
   for (int round = 0; round < 300; ++round) {
     std::string text;
@@ -60,8 +70,8 @@ TEST(LinePieces, PiecesGiveWhatOnePassGives) {
     for (std::size_t i = 0; i < n; ++i) text += pieces[random() % std::size(pieces)];
     writeFile(path, text);
     const std::string expected = oneByOne(path);
-    for (const std::size_t block : {std::size_t{1}, std::size_t{3}, std::size_t{7}, std::size_t{64},
-                                    std::size_t{1000}}) {
+    for (const std::size_t block :
+         {std::size_t{1}, std::size_t{3}, std::size_t{7}, std::size_t{64}, std::size_t{1000}}) {
       frame::Output out(frame::Output::InMemory{});
       const std::int64_t lines = readLinesInPieces(
           path, out,

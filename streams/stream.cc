@@ -61,9 +61,9 @@ void StreamLine::makePlain() {
       std::memcpy(out + used, from + begin, n);
     used += n;
   };
-  std::size_t kept = 0;              // where the stretch not yet copied begins
-  std::size_t tokenStart = 0;        // of the token after the last blank before the block
-  std::uint64_t dotBefore = 0;       // whether the block follows a "."
+  std::size_t kept = 0;         // where the stretch not yet copied begins
+  std::size_t tokenStart = 0;   // of the token after the last blank before the block
+  std::uint64_t dotBefore = 0;  // whether the block follows a "."
   for (std::size_t at = 0; at < size; at += 64) {
     std::uint64_t blanks = 0;
     std::uint64_t dots = 0;

@@ -160,13 +160,13 @@ void eachToken(std::string_view text, OnToken&& onToken) {
   std::uint64_t separatorBefore = 1;  // the start of the text counts as one
   for (std::size_t at = 0; at < size; at += 64) {
     std::uint64_t separators = 0;
-    frame::bytes::eachChunk(bytes, size, at,
-                            [&](const frame::bytes::Chunk& chunk, unsigned drop, unsigned shift) {
-                              const frame::bytes::Mask found =
-                                  chunk.equal(' ') | chunk.equal('\t') | chunk.equal('\n') |
-                                  chunk.equal('\f') | chunk.equal('\r');
-                              separators |= std::uint64_t{found >> drop} << shift;
-                            });
+    frame::bytes::eachChunk(
+        bytes, size, at, [&](const frame::bytes::Chunk& chunk, unsigned drop, unsigned shift) {
+          const frame::bytes::Mask found = chunk.equal(' ') | chunk.equal('\t') |
+                                           chunk.equal('\n') | chunk.equal('\f') |
+                                           chunk.equal('\r');
+          separators |= std::uint64_t{found >> drop} << shift;
+        });
     // Past the end of the text, every place is a separator.
     if (size - at < 64) separators |= ~std::uint64_t{0} << (size - at);
     const std::uint64_t edges = separators ^ ((separators << 1) | separatorBefore);

@@ -130,9 +130,8 @@ TEST(StreamReader, TheResultIsTheLastTokenWhenItIsOne) {
 
 TEST(StreamReader, HalfMovesSkipResultsAndNumbers) {
   std::vector<std::string> moves;
-  eachHalfMove("1. e4 1-0 e5\t\f2.Nf3 x. * Nc6 0-1", [&](std::string_view m) {
-    moves.emplace_back(m);
-  });
+  eachHalfMove("1. e4 1-0 e5\t\f2.Nf3 x. * Nc6 0-1",
+               [&](std::string_view m) { moves.emplace_back(m); });
   EXPECT_EQ(moves, (std::vector<std::string>{"e4", "e5", "2.Nf3", "Nc6"}));
 }
 

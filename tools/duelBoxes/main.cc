@@ -21,12 +21,11 @@
 
 namespace {
 
-const frame::Banner kBanner{
-    "duelBoxes",
-    "1.15",
-    true,
-    {"\nsyntax: duelBoxes filename.pgn",
-     "\noutput: box000.pgn --> box999.pgn, excludeBox.pgn, manifest-box"}};
+const frame::Banner kBanner{"duelBoxes",
+                            "1.15",
+                            true,
+                            {"\nsyntax: duelBoxes filename.pgn",
+                             "\noutput: box000.pgn --> box999.pgn, excludeBox.pgn, manifest-box"}};
 
 constexpr std::size_t kBoxes = 1000;
 constexpr std::size_t kPairs = 1000000;
@@ -123,8 +122,8 @@ class PairCounter final : public frame::GameHandler {
     const auto found = local_.insert(players_.key());
     if (found.added) {
       found.row = static_cast<std::uint32_t>(firstSeen_.size());
-      firstSeen_.push_back(LocalPair{local_.keep(players_.key()), local_.keep(line),
-                                     frame::current().lineNumber, 0});
+      firstSeen_.push_back(
+          LocalPair{local_.keep(players_.key()), local_.keep(line), lineNumber(), 0});
     }
     ++firstSeen_[found.row].games;
   }
@@ -166,8 +165,7 @@ struct CountPart {
 
 std::int64_t countPairs(std::string_view path, PairTable& pairs) {
   // The input must be a file that can be read twice.
-  frame::closeInput(frame::openInput(std::string(path), frame::Passes::Several),
-                    std::string(path));
+  frame::closeInput(frame::openInput(std::string(path), frame::Passes::Several), std::string(path));
   PairCounter counter(pairs);
   std::int64_t lineOffset = 0;
   return frame::readGamesInPieces<CountPart>(
@@ -206,7 +204,8 @@ void writeManifest(PairTable& pairs, frame::Output& manifest) {
     std::vector<std::thread> threads;
     std::size_t part = 1;
     try {
-      for (; part < texts.size(); ++part) threads.emplace_back(make, part, from + part * kPartLines);
+      for (; part < texts.size(); ++part)
+        threads.emplace_back(make, part, from + part * kPartLines);
     } catch (const std::system_error&) {
       // Without threads, the rest is made here.
       for (; part < texts.size(); ++part) make(part, from + part * kPartLines);

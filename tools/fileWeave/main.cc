@@ -23,8 +23,7 @@ const frame::Banner kBanner{
     "1.03",
     false,
     {"\nsyntax: fileWeave file1.pgn file2.pgn [file3.pgn file4.pgn, file5.pgn]",
-     "\nexample: fileWeave alpha.pgn beta.pgn",
-     "\nexample: fileWeave alpha.pgn beta.pgn gamma.pgn",
+     "\nexample: fileWeave alpha.pgn beta.pgn", "\nexample: fileWeave alpha.pgn beta.pgn gamma.pgn",
      "\nexample: fileWeave alpha.pgn beta.pgn gamma.pgn delta.pgn",
      "\nexample: fileWeave alpha.pgn beta.pgn gamma.pgn delta.pgn epsilon.pgn",
      "\noutput: outWV.pgn"}};

@@ -14,10 +14,12 @@
 
 namespace {
 
-const frame::Banner kBanner{"gamesToLines", "1.03", true,
-                            {"\nsyntax: gamesToLines filename.pgn",
-                             "\nexample: gamesToLines alpha.pgn",
-                             "\noutput: outStream, outStream2"}};
+const frame::Banner kBanner{
+    "gamesToLines",
+    "1.03",
+    true,
+    {"\nsyntax: gamesToLines filename.pgn", "\nexample: gamesToLines alpha.pgn",
+     "\noutput: outStream, outStream2"}};
 
 // The optional width, from 40 to 100. No output depends on it: every line
 // is written whole.
@@ -69,7 +71,7 @@ class GamesToLines final : public frame::GameHandler {
     if (preamble || !hasMovetext_) return;
     if (!tokens_.finish()) {
       // Once the input has ended the report shows "null" for its line.
-      if (atEnd) frame::current().line = "null";
+      if (atEnd) showInReports("null");
       frame::fail(frame::Failure::ArrayIndexOutOfBounds);
     }
     if (fenGame_) {

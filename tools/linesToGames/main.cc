@@ -16,7 +16,9 @@
 
 namespace {
 
-const frame::Banner kBanner{"linesToGames", "1.04", true,
+const frame::Banner kBanner{"linesToGames",
+                            "1.04",
+                            true,
                             {"\nsyntax: linesToGames move_stream_filename",
                              "\nexample: linesToGames gamelines", "\noutput: outLG.pgn"}};
 

@@ -23,9 +23,9 @@ std::string summary(const std::string& input, int games, int ecoLines) {
          say("\nfinshed: be sure to rename/copy ecoA00.pgn, ..., ecoE99.pgn, ecoN.pgn");
 }
 
-const std::string kBanner = e2e::banner(
-    "openingCodeFiles.exe 1.04", "openingCodeFiles filename.pgn", {},
-    "ecoA00.pgn,...,ecoA99.pgn, ecoB00,pgn,..., ecoE99.pgn, ecoN.pgn");
+const std::string kBanner =
+    e2e::banner("openingCodeFiles.exe 1.04", "openingCodeFiles filename.pgn", {},
+                "ecoA00.pgn,...,ecoA99.pgn, ecoB00,pgn,..., ecoE99.pgn, ecoN.pgn");
 const std::string kClash = say("\nInput file name conflicts with an Output file name.");
 
 // Every run that passes the checks leaves the 500 coded files: those a case
@@ -36,8 +36,8 @@ std::vector<e2e::File> outputs(const std::map<std::string, std::string>& named,
   std::vector<e2e::File> files;
   for (char letter : std::string("ABCDE"))
     for (int code = 0; code < 100; ++code) {
-      const std::string name = "eco" + std::string(1, letter) + (code < 10 ? "0" : "") +
-                               std::to_string(code) + ".pgn";
+      const std::string name =
+          "eco" + std::string(1, letter) + (code < 10 ? "0" : "") + std::to_string(code) + ".pgn";
       const auto it = named.find(name);
       files.push_back({name, it == named.end() ? "" : it->second});
     }
@@ -49,8 +49,7 @@ std::vector<e2e::File> outputs(const std::map<std::string, std::string>& named,
 }
 
 std::string game(std::string_view event, std::string_view eco) {
-  return crlf({"[Event \"" + std::string(event) + "\"]", std::string(eco), "", "1. e4 e5 1-0",
-               ""});
+  return crlf({"[Event \"" + std::string(event) + "\"]", std::string(eco), "", "1. e4 e5 1-0", ""});
 }
 const std::string kA00 = game("a", "[ECO \"A00\"]");
 const std::string kE99 = game("e", "[ECO \"E99\"]");
@@ -98,7 +97,8 @@ const std::vector<Case> kCases = {
     {"each valid code goes to its file, by its first three characters",
      {"in.pgn"},
      {{"in.pgn", kA00 + kE99 + kB12a + kC45xy + kA00}},
-     summary("in.pgn", 5, 5), 0,
+     summary("in.pgn", 5, 5),
+     0,
      outputs({{"ecoA00.pgn", kA00 + kA00},
               {"ecoE99.pgn", kE99},
               {"ecoB12.pgn", kB12a},
@@ -106,77 +106,108 @@ const std::vector<Case> kCases = {
     {"a code that fails, or no ECO line, sends the game to ecoN.pgn",
      {"in.pgn"},
      {{"in.pgn", kFailing}},
-     summary("in.pgn", 7, 6), 0, outputs({{"ecoN.pgn", kFailing}})},
+     summary("in.pgn", 7, 6),
+     0,
+     outputs({{"ecoN.pgn", kFailing}})},
     {"the last ECO line of a game decides alone",
      {"in.pgn"},
      {{"in.pgn", kThenFail + kThenPass + kTwoCodes}},
-     summary("in.pgn", 3, 6), 0,
+     summary("in.pgn", 3, 6),
+     0,
      outputs({{"ecoN.pgn", kThenFail}, {"ecoA00.pgn", kThenPass}, {"ecoC20.pgn", kTwoCodes}})},
     {"a preamble goes where its last ECO line sends it",
      {"in.pgn"},
      {{"in.pgn", crlf({"notes", "[ECO \"D30\"]", ""}) + kA00}},
-     summary("in.pgn", 1, 2), 0,
+     summary("in.pgn", 1, 2),
+     0,
      outputs({{"ecoD30.pgn", crlf({"notes", "[ECO \"D30\"]", ""})}, {"ecoA00.pgn", kA00}})},
     {"a preamble with a failing ECO line goes to ecoN.pgn",
      {"in.pgn"},
      {{"in.pgn", crlf({"[ECO \"?\"]"}) + kA00}},
-     summary("in.pgn", 1, 2), 0,
+     summary("in.pgn", 1, 2),
+     0,
      outputs({{"ecoN.pgn", crlf({"[ECO \"?\"]"})}, {"ecoA00.pgn", kA00}})},
     {"a preamble without an ECO line is dropped",
      {"in.pgn"},
      {{"in.pgn", crlf({"notes"}) + kE99}},
-     summary("in.pgn", 1, 1), 0, outputs({{"ecoE99.pgn", kE99}})},
+     summary("in.pgn", 1, 1),
+     0,
+     outputs({{"ecoE99.pgn", kE99}})},
     {"the last game keeps its trailing blank lines",
      {"in.pgn"},
      {{"in.pgn", "[Event \"a\"]\r[ECO \"B07\"]\r\r1. e4 d6\r\r\r"s}},
-     summary("in.pgn", 1, 1), 0,
+     summary("in.pgn", 1, 1),
+     0,
      outputs({{"ecoB07.pgn", crlf({"[Event \"a\"]", "[ECO \"B07\"]", "", "1. e4 d6", "", ""})}})},
     {"an ECO line without a value token stops the run without the final stage",
      {"in.pgn"},
      {{"in.pgn", kA00 + crlf({"[Event \"x\"]", "[ECO"})}},
-     report("No such element error!", 7, "[ECO"), 1, outputs({{"ecoA00.pgn", kA00}})},
+     report("No such element error!", 7, "[ECO"),
+     1,
+     outputs({{"ecoA00.pgn", kA00}})},
     {"a game of more than 2000 lines stops the run",
      {"in.pgn"},
      {{"in.pgn", "[Event \"e\"]\r\n" + e2e::repeat("1. e4", 2000)}},
-     report("Array Index Out of Bounds error!", 2001, "1. e4"), 1, outputs({})},
+     report("Array Index Out of Bounds error!", 2001, "1. e4"),
+     1,
+     outputs({})},
     {"a failure to read the input: the final stage runs, then the notice and status 1",
      {"/proc/self/mem"},
      {},
-     summary("/proc/self/mem", 0, 0), 1, outputs({}), true},
-    {"a missing input leaves the 500 coded files and no ecoN.pgn", {"none.pgn"}, {},
-     say("File not found!"), 1, outputs({}, false)},
+     summary("/proc/self/mem", 0, 0),
+     1,
+     outputs({}),
+     true},
+    {"a missing input leaves the 500 coded files and no ecoN.pgn",
+     {"none.pgn"},
+     {},
+     say("File not found!"),
+     1,
+     outputs({}, false)},
     {"no argument: usage banner", {}, {}, kBanner, 1, {}},
     {"ecoA00.pgn is refused", {"ecoA00.pgn"}, {{"ecoA00.pgn", kA00}}, kClash, 1, {}},
     {"ECOE99.PGN is refused", {"ECOE99.PGN"}, {}, kClash, 1, {}},
     {"any ten-character name of the shape is refused", {"ecoZ12.pgn"}, {}, kClash, 1, {}},
     {"eco123.pgn is refused", {"eco123.pgn"}, {}, kClash, 1, {}},
     {"ecoN.pgn is refused", {"ecoN.pgn"}, {}, kClash, 1, {}},
-    {"a path into the current folder of that shape is refused", {"{dir}/ecoz12.PGN"}, {},
-     kClash, 1, {}},
+    {"a path into the current folder of that shape is refused",
+     {"{dir}/ecoz12.PGN"},
+     {},
+     kClash,
+     1,
+     {}},
     {"a link to a coded file is refused",
      {"link.pgn"},
      {{"ecoC20.pgn", kA00}, e2e::symlink("link.pgn", "ecoC20.pgn")},
-     kClash, 1, {}},
+     kClash,
+     1,
+     {}},
     {"nine and eleven characters are not of the shape",
      {"eco12.pgn"},
      {{"eco12.pgn", kE99}},
-     summary("eco12.pgn", 1, 1), 0, outputs({{"ecoE99.pgn", kE99}})},
+     summary("eco12.pgn", 1, 1),
+     0,
+     outputs({{"ecoE99.pgn", kE99}})},
     {"ecoA100.pgn is not of the shape",
      {"ecoA100.pgn"},
      {{"ecoA100.pgn", kE99}},
-     summary("ecoA100.pgn", 1, 1), 0, outputs({{"ecoE99.pgn", kE99}})},
+     summary("ecoA100.pgn", 1, 1),
+     0,
+     outputs({{"ecoE99.pgn", kE99}})},
     {"a name of the shape in another folder is accepted",
      {"sub/ecoE99.pgn"},
      {{"sub/ecoE99.pgn", kE99}},
-     summary("sub/ecoE99.pgn", 1, 1), 0, outputs({{"ecoE99.pgn", kE99}})},
+     summary("sub/ecoE99.pgn", 1, 1),
+     0,
+     outputs({{"ecoE99.pgn", kE99}})},
 };
 
 // With a hard limit of open files below 501, the first output that cannot
 // be created ends the run with "File not found!" alone.
 TEST(openingCodeFilesLimit, TooFewFilesIsFileNotFound) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("openingCodeFiles_limit_" +
-                                                    std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("openingCodeFiles_limit_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   std::ofstream(dir / "in.pgn", std::ios::binary) << kA00;

@@ -13,10 +13,10 @@ struct Counts {
 };
 
 std::string summary(const std::string& input, int games, int withEco, Counts files) {
-  std::string text = say("\nnumber of games in " + input + " is " + std::to_string(games)) +
-                     say("\nnumber of games with an ECO is " + std::to_string(withEco)) +
-                     say("number of games without an ECO is " + std::to_string(games - withEco) +
-                         "\n");
+  std::string text =
+      say("\nnumber of games in " + input + " is " + std::to_string(games)) +
+      say("\nnumber of games with an ECO is " + std::to_string(withEco)) +
+      say("number of games without an ECO is " + std::to_string(games - withEco) + "\n");
   const int counts[] = {files.a, files.b, files.c, files.d, files.e, files.n};
   const char* letters = "ABCDEN";
   for (int i = 0; i < 6; ++i)
@@ -32,8 +32,7 @@ const std::string kBanner =
 const std::string kClash = say("\nInput file name conflicts with Output file name.");
 
 std::string game(std::string_view event, std::string_view eco) {
-  return crlf({"[Event \"" + std::string(event) + "\"]", std::string(eco), "", "1. e4 e5 1-0",
-               ""});
+  return crlf({"[Event \"" + std::string(event) + "\"]", std::string(eco), "", "1. e4 e5 1-0", ""});
 }
 
 struct Files {
@@ -62,7 +61,8 @@ Case manyGames() {
   std::string* letters[] = {&files.a, &files.b, &files.c, &files.d, &files.e};
   for (int i = 0; i < 30000; ++i) {
     const int letter = i % 6;
-    std::string eco = letter == 5 ? "[ECO \"?\"]" : "[ECO \"" + std::string(1, "ABCDE"[letter]) + "00\"]";
+    std::string eco =
+        letter == 5 ? "[ECO \"?\"]" : "[ECO \"" + std::string(1, "ABCDE"[letter]) + "00\"]";
     if (i % 7 == 0) eco += "\r\n[ECO \"C11\"]";
     const std::string one = game(std::to_string(i), eco);
     input += one;
@@ -100,54 +100,80 @@ const Case kCases[] = {
     {"each game goes to its letter's file; a game without an accepted letter to ecoN.pgn",
      {"in.pgn"},
      {{"in.pgn", kB12 + kB12a + kBxy + kE99 + kRejected + kNoEco}},
-     summary("in.pgn", 6, 4, {0, 3, 0, 0, 1, 2}), 0,
+     summary("in.pgn", 6, 4, {0, 3, 0, 0, 1, 2}),
+     0,
      outputs({"", kB12 + kB12a + kBxy, "", "", kE99, kRejected + kNoEco})},
     {"three letters send a game to three files; the count without an ECO goes below 0",
      {"in.pgn"},
      {{"in.pgn", kTwoLetters + crlf({"[ECO \"D10\"]"})}},
-     summary("in.pgn", 1, 3, {1, 0, 1, 1, 0, 0}), 0,
+     summary("in.pgn", 1, 3, {1, 0, 1, 1, 0, 0}),
+     0,
      outputs({kTwoLetters + crlf({"[ECO \"D10\"]"}), "", kTwoLetters + crlf({"[ECO \"D10\"]"}),
               kTwoLetters + crlf({"[ECO \"D10\"]"}), "", ""})},
     {"a preamble with an ECO goes ahead of the first game and counts",
      {"in.pgn"},
      {{"in.pgn", crlf({"notes", "[ECO \"E60\"]", ""}) + kB12}},
-     summary("in.pgn", 1, 2, {0, 1, 0, 0, 1, 0}), 0,
+     summary("in.pgn", 1, 2, {0, 1, 0, 0, 1, 0}),
+     0,
      outputs({"", kB12, "", "", crlf({"notes", "[ECO \"E60\"]", ""}), ""})},
     {"a preamble without an accepted ECO is dropped",
      {"in.pgn"},
      {{"in.pgn", crlf({"notes", "[ECO \"?\"]", ""}) + kNoEco}},
-     summary("in.pgn", 1, 0, {0, 0, 0, 0, 0, 1}), 0, outputs({"", "", "", "", "", kNoEco})},
+     summary("in.pgn", 1, 0, {0, 0, 0, 0, 0, 1}),
+     0,
+     outputs({"", "", "", "", "", kNoEco})},
     {"an input without Event lines: its lines go only where an ECO sends them",
      {"in.pgn"},
      {{"in.pgn", crlf({"[ECO \"C33\"]", "1. e4 e5"})}},
-     summary("in.pgn", 0, 1, {0, 0, 1, 0, 0, 0}), 0,
+     summary("in.pgn", 0, 1, {0, 0, 1, 0, 0, 0}),
+     0,
      outputs({"", "", crlf({"[ECO \"C33\"]", "1. e4 e5"}), "", "", ""})},
     {"the last game keeps its trailing blank lines",
      {"in.pgn"},
      {{"in.pgn", "[Event \"a\"]\n[ECO \"D02\"]\n\n1. d4 d5\n\n\n"s}},
-     summary("in.pgn", 1, 1, {0, 0, 0, 1, 0, 0}), 0,
-     outputs({"", "", "", crlf({"[Event \"a\"]", "[ECO \"D02\"]", "", "1. d4 d5", "", ""}), "",
-              ""})},
+     summary("in.pgn", 1, 1, {0, 0, 0, 1, 0, 0}),
+     0,
+     outputs(
+         {"", "", "", crlf({"[Event \"a\"]", "[ECO \"D02\"]", "", "1. d4 d5", "", ""}), "", ""})},
     {"an ECO line without a value token stops the run without the final stage",
      {"in.pgn"},
      {{"in.pgn", kB12 + crlf({"[Event \"e\"]", "[ECO"})}},
-     report("No such element error!", 7, "[ECO"), 1, outputs({"", kB12, "", "", "", ""})},
+     report("No such element error!", 7, "[ECO"),
+     1,
+     outputs({"", kB12, "", "", "", ""})},
     {"a game of more than 2000 lines stops the run",
      {"in.pgn"},
      {{"in.pgn", "[Event \"e\"]\r\n" + e2e::repeat("1. e4", 2000)}},
-     report("Array Index Out of Bounds error!", 2001, "1. e4"), 1, outputs({})},
+     report("Array Index Out of Bounds error!", 2001, "1. e4"),
+     1,
+     outputs({})},
     {"a failure to read the input: the final stage runs, then the notice and status 1",
      {"/proc/self/mem"},
      {},
-     summary("/proc/self/mem", 0, 0, {0, 0, 0, 0, 0, 0}), 1, outputs({}), true},
-    {"a missing input: the six files are created, File not found!", {"none.pgn"}, {},
-     say("File not found!"), 1, outputs({})},
+     summary("/proc/self/mem", 0, 0, {0, 0, 0, 0, 0, 0}),
+     1,
+     outputs({}),
+     true},
+    {"a missing input: the six files are created, File not found!",
+     {"none.pgn"},
+     {},
+     say("File not found!"),
+     1,
+     outputs({})},
     {"no argument: usage banner", {}, {}, kBanner, 1, {}},
-    {"an output name in any letter case is refused", {"ECOn.pgn"}, {{"ECOn.pgn", kB12}},
-     kClash, 1, {}},
+    {"an output name in any letter case is refused",
+     {"ECOn.pgn"},
+     {{"ECOn.pgn", kB12}},
+     kClash,
+     1,
+     {}},
     {"a path into the current folder is refused", {"./ecoa.pgn"}, {}, kClash, 1, {}},
-    {"a name of another shape is accepted", {"ecoF.pgn"}, {{"ecoF.pgn", kE99}},
-     summary("ecoF.pgn", 1, 1, {0, 0, 0, 0, 1, 0}), 0, outputs({"", "", "", "", kE99, ""})},
+    {"a name of another shape is accepted",
+     {"ecoF.pgn"},
+     {{"ecoF.pgn", kE99}},
+     summary("ecoF.pgn", 1, 1, {0, 0, 0, 0, 1, 0}),
+     0,
+     outputs({"", "", "", "", kE99, ""})},
 };
 
 }  // namespace

@@ -12,10 +12,12 @@
 
 namespace {
 
-const frame::Banner kBanner{"ordinalPick", "1.14", false,
-                            {"\nsyntax: ordinalPick numbers filename.pgn",
-                             "\nexample: ordinalPick numbers alpha.pgn",
-                             "\noutput: outZ.pgn, excludeZ.pgn"}};
+const frame::Banner kBanner{
+    "ordinalPick",
+    "1.14",
+    false,
+    {"\nsyntax: ordinalPick numbers filename.pgn", "\nexample: ordinalPick numbers alpha.pgn",
+     "\noutput: outZ.pgn, excludeZ.pgn"}};
 
 // The game numbers asked for, in ascending order, repeats held.
 using NumberTable = frame::KeyTable<std::int32_t>;

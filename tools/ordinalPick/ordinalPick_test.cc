@@ -112,7 +112,9 @@ const Case kCases[] = {
      kFiles.empty()},
     {"numbers is read before the PGN file is opened: its error comes first",
      {"numbers", "in.pgn"},
-     {{"numbers", crlf({"2", "\xEF\xBB\xBF" "two"})}},
+     {{"numbers", crlf({"2",
+                        "\xEF\xBB\xBF"
+                        "two"})}},
      report("\nNumberFormat error!", 2, "two"),
      1,
      kFiles.empty()},

@@ -9,9 +9,11 @@
 
 namespace {
 
-const frame::Banner kBanner{"outcomeFiles", "1.14", true,
-                            {"\nsyntax: outcomeFiles filename.pgn",
-                             "\noutput: resW.pgn, resD.pgn, resB.pgn, resN.pgn"}};
+const frame::Banner kBanner{
+    "outcomeFiles",
+    "1.14",
+    true,
+    {"\nsyntax: outcomeFiles filename.pgn", "\noutput: resW.pgn, resD.pgn, resB.pgn, resN.pgn"}};
 
 constexpr std::string_view kClash = "\nInput file name conflicts with Output file name.";
 
@@ -27,17 +29,10 @@ class OutcomeFiles final : public frame::SplitHandler {
   void onTag(frame::GameBuffer&, std::string_view line, std::string_view first) override {
     if (first != "[Result") return;
     switch (selection::resultValue(frame::valueToken(line, first))) {
-      case selection::Result::WhiteWins:
-        add(kWhite);
-        break;
-      case selection::Result::Draw:
-        add(kDraw);
-        break;
-      case selection::Result::BlackWins:
-        add(kBlack);
-        break;
-      default:
-        break;
+      case selection::Result::WhiteWins: add(kWhite); break;
+      case selection::Result::Draw: add(kDraw); break;
+      case selection::Result::BlackWins: add(kBlack); break;
+      default: break;
     }
   }
 
@@ -62,7 +57,8 @@ int main(int argc, char** argv) {
       outputs.create(name);
     OutcomeFiles tool(outputs);
     std::exception_ptr failure;
-    frame::splitGames<Part>(run.arg(0), outputs, tool, [] {}, [](Part&) {}, failure);
+    frame::splitGames<Part>(
+        run.arg(0), outputs, tool, [] {}, [](Part&) {}, failure);
     frame::endAfter(failure);
     outputs.close();
 

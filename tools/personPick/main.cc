@@ -180,8 +180,8 @@ class PersonPick final : public frame::GameHandler {
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {2});
-    run.clashTest(0, {"outWin.pgn", "outDraw.pgn", "outLose.pgn", "outWhite.pgn",
-                      "outBlack.pgn", "outPlayer.pgn", "outNoRes.pgn", "excludePlayer.pgn"});
+    run.clashTest(0, {"outWin.pgn", "outDraw.pgn", "outLose.pgn", "outWhite.pgn", "outBlack.pgn",
+                      "outPlayer.pgn", "outNoRes.pgn", "excludePlayer.pgn"});
 
     PersonFiles files;
     frame::GameReader input;

@@ -108,10 +108,9 @@ class RatingCarry final : public frame::GameHandler {
     if (first == "[Event") inGames_ = true;
     if (!inGames_) return;
     const int put[2] = {merge_.newLinesPut(kColours[0]), merge_.newLinesPut(kColours[1])};
-    merge_.onTagLine(lines, line, first,
-                     [this](ratings::Colour colour, std::string_view name) {
-                       return find(static_cast<std::size_t>(colour), name);
-                     });
+    merge_.onTagLine(lines, line, first, [this](ratings::Colour colour, std::string_view name) {
+      return find(static_cast<std::size_t>(colour), name);
+    });
     // The manifest names the player whose mean the latest new line holds.
     for (const std::size_t colour : {std::size_t{0}, std::size_t{1}}) {
       if (merge_.newLinesPut(kColours[colour]) == put[colour]) continue;
@@ -127,8 +126,8 @@ class RatingCarry final : public frame::GameHandler {
       if (manifest_ != nullptr) {
         writeListed(listedName_[colour], listedMean_[colour], games + 1);
       } else {
-        kept_.push_back(Listed{keptNames_.size(), listedName_[colour].size(),
-                               listedMean_[colour], games + 1});
+        kept_.push_back(
+            Listed{keptNames_.size(), listedName_[colour].size(), listedMean_[colour], games + 1});
         keptNames_.append(listedName_[colour]);
       }
     }

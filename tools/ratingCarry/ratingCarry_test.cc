@@ -14,8 +14,8 @@ using namespace e2e;
 
 namespace {
 
-const std::string kBanner = e2e::banner("ratingCarry.exe 1.24", "ratingCarry filename.pgn", {},
-                                        "out8.pgn, manifest-8");
+const std::string kBanner =
+    e2e::banner("ratingCarry.exe 1.24", "ratingCarry filename.pgn", {}, "out8.pgn, manifest-8");
 const std::string kClash = e2e::clashMessage();
 
 std::string summary(int games, int written, int added, const std::string& input = "in.pgn") {
@@ -109,20 +109,23 @@ const Case kCases[] = {
     {"a player's Elo tag goes into the games that lack it, listed in the manifest",
      {"out8.txt"},
      {{"out8.txt", played({elo("White", "2400"), elo("Black", "2300")}) + played({})}},
-     summary(2, 2, 2, "out8.txt"), 0,
+     summary(2, 2, 2, "out8.txt"),
+     0,
      {{"out8.pgn", played({elo("White", "2400"), elo("Black", "2300")}) +
                        played({elo("White", "2400"), elo("Black", "2300")})},
-      {"manifest-8", kHeader + crlf({listed("Adams", "2400", "2"), listed("Brown", "2300", "2")})}}},
+      {"manifest-8",
+       kHeader + crlf({listed("Adams", "2400", "2"), listed("Brown", "2300", "2")})}}},
     {"means are rounded half up; a mean of 0 gives no tag",
      {"in.pgn"},
-     {{"in.pgn", played({elo("White", "2400"), elo("Black", "0")}) +
-                     played({elo("White", "2401"), elo("Black", "0")}) +
-                     game({kEvent, "[White \"Clark\"]", "[Black \"Adams\"]", kResult,
-                           elo("White", "2400"), elo("Black", "")}) +
-                     game({kEvent, "[White \"Clark\"]", "[Black \"Adams\"]", kResult,
-                           elo("White", "0")}) +
-                     played({})}},
-     summary(5, 5, 2), 0,
+     {{"in.pgn",
+       played({elo("White", "2400"), elo("Black", "0")}) +
+           played({elo("White", "2401"), elo("Black", "0")}) +
+           game({kEvent, "[White \"Clark\"]", "[Black \"Adams\"]", kResult, elo("White", "2400"),
+                 elo("Black", "")}) +
+           game({kEvent, "[White \"Clark\"]", "[Black \"Adams\"]", kResult, elo("White", "0")}) +
+           played({})}},
+     summary(5, 5, 2),
+     0,
      {{"out8.pgn", played({elo("White", "2400"), elo("Black", "0")}) +
                        played({elo("White", "2401"), elo("Black", "0")}) +
                        game({kEvent, "[White \"Clark\"]", "[Black \"Adams\"]", kResult,
@@ -130,19 +133,21 @@ const Case kCases[] = {
                        game({kEvent, "[White \"Clark\"]", "[Black \"Adams\"]", kResult,
                              elo("White", "0"), elo("Black", "2401")}) +
                        played({elo("White", "2401")})},
-      {"manifest-8", kHeader + crlf({listed("Adams", "2401", "4"), listed("Adams", "2401", "5")})}}},
+      {"manifest-8",
+       kHeader + crlf({listed("Adams", "2401", "4"), listed("Adams", "2401", "5")})}}},
     {"sums beyond 32 bits keep their mean",
      {"in.pgn"},
      {{"in.pgn", played({elo("White", "2147483647"), elo("Black", "-2147483648")}) +
                      played({elo("White", "2147483647"), elo("Black", "-2147483648")}) +
                      played({})}},
-     summary(3, 3, 2), 0,
+     summary(3, 3, 2),
+     0,
      {{"out8.pgn", played({elo("White", "2147483647"), elo("Black", "-2147483648")}) +
                        played({elo("White", "2147483647"), elo("Black", "-2147483648")}) +
                        played({elo("White", "2147483647"), elo("Black", "-2147483647")})},
       // The half-up integer lifts a negative mean's half toward zero.
-      {"manifest-8", kHeader + crlf({listed("Adams", "2147483647", "3"),
-                                     listed("Brown", "-2147483647", "3")})}}},
+      {"manifest-8",
+       kHeader + crlf({listed("Adams", "2147483647", "3"), listed("Brown", "-2147483647", "3")})}}},
     {"own Elo lines stay, White's first after the result, and keep their colour's tag out",
      {"in.pgn"},
      {{"in.pgn", played({elo("White", "2400"), elo("Black", "2300")}) +
@@ -150,32 +155,39 @@ const Case kCases[] = {
                      game({kEvent, "[Site \"s\"]", "[Date \"d\"]", "[Round \"1\"]", kWhiteA,
                            elo("White", "1"), kBlackB, elo("Black", "2"), kResult}) +
                      played({elo("Black", "3"), elo("White", "4")})}},
-     summary(4, 4, 1), 0,
-     {{"out8.pgn", played({elo("White", "2400"), elo("Black", "2300")}) +
-                       played({elo("White", ""), elo("Black", "768"), "[Site \"s\"]",
-                               "[Round \"1\"]"}) +
-                       game({kEvent, "[Site \"s\"]", "[Date \"d\"]", "[Round \"1\"]", kWhiteA,
-                             elo("White", "1"), kBlackB, elo("Black", "2"), kResult}) +
-                       played({elo("White", "4"), elo("Black", "3")})},
+     summary(4, 4, 1),
+     0,
+     {{"out8.pgn",
+       played({elo("White", "2400"), elo("Black", "2300")}) +
+           played({elo("White", ""), elo("Black", "768"), "[Site \"s\"]", "[Round \"1\"]"}) +
+           game({kEvent, "[Site \"s\"]", "[Date \"d\"]", "[Round \"1\"]", kWhiteA,
+                 elo("White", "1"), kBlackB, elo("Black", "2"), kResult}) +
+           played({elo("White", "4"), elo("Black", "3")})},
       {"manifest-8", kHeader + crlf({listed("Brown", "768", "2")})}}},
     {"game numbers align and a long name runs into the mean",
-     {"in.pgn"}, {{"in.pgn", elevenGames()}}, summary(11, 11, 20), 0,
+     {"in.pgn"},
+     {{"in.pgn", elevenGames()}},
+     summary(11, 11, 20),
+     0,
      {{"out8.pgn", elevenOut()}, {"manifest-8", elevenManifest()}}},
     {"an Elo line without a player of its colour in its game counts for nobody",
      {"in.pgn"},
-     {{"in.pgn", "\xEF\xBB\xBF" + game({kEvent, elo("White", "1000"), kWhiteA, kBlackB, kResult,
-                                        elo("White", "2400")}) +
-                     game({kEvent, kResult, elo("White", "1"), elo("Black", "1")}) + played({})}},
-     summary(3, 3, 1), 0,
-     {{"out8.pgn", game({kEvent, elo("White", "1000"), kWhiteA, kBlackB, kResult,
-                         elo("White", "2400")}) +
-                       game({kEvent, kResult, elo("White", "1"), elo("Black", "1")}) +
-                       played({elo("White", "2400")})},
+     {{"in.pgn",
+       "\xEF\xBB\xBF" +
+           game({kEvent, elo("White", "1000"), kWhiteA, kBlackB, kResult, elo("White", "2400")}) +
+           game({kEvent, kResult, elo("White", "1"), elo("Black", "1")}) + played({})}},
+     summary(3, 3, 1),
+     0,
+     {{"out8.pgn",
+       game({kEvent, elo("White", "1000"), kWhiteA, kBlackB, kResult, elo("White", "2400")}) +
+           game({kEvent, kResult, elo("White", "1"), elo("Black", "1")}) +
+           played({elo("White", "2400")})},
       {"manifest-8", kHeader + crlf({listed("Adams", "2400", "3")})}}},
     {"a tag line with a blank behind its utf-8 marker counts in the sums",
      {"in.pgn"},
      {{"in.pgn", played({"\xEF\xBB\xBF " + elo("White", "2400")}) + played({})}},
-     summary(2, 2, 1), 0,
+     summary(2, 2, 1),
+     0,
      {{"out8.pgn", played({" " + elo("White", "2400")}) + played({elo("White", "2400")})},
       {"manifest-8", kHeader + crlf({listed("Adams", "2400", "2")})}}},
     {"the manifest names the player whose mean a new line holds",
@@ -183,43 +195,60 @@ const Case kCases[] = {
      {{"in.pgn", played({elo("White", "2400"), elo("Black", "")}) +
                      game({kEvent, "[White \"Clark\"]", kResult, elo("White", "1200")}) +
                      game({kEvent, kWhiteA, kResult, "[White \"Clark\"]"})}},
-     summary(3, 3, 1), 0,
+     summary(3, 3, 1),
+     0,
      {{"out8.pgn", played({elo("White", "2400"), elo("Black", "")}) +
                        game({kEvent, "[White \"Clark\"]", kResult, elo("White", "1200")}) +
-                       game({kEvent, kWhiteA, kResult, elo("White", "2400"),
-                             "[White \"Clark\"]"})},
+                       game({kEvent, kWhiteA, kResult, elo("White", "2400"), "[White \"Clark\"]"})},
       {"manifest-8", kHeader + crlf({listed("Adams", "2400", "3")})}}},
     {"inputs of several megabytes: the manifest numbers the games through the file",
-     {"in.pgn"}, {{"in.pgn", kManyIn}}, summary(40000, 40000, 40000), 0,
+     {"in.pgn"},
+     {{"in.pgn", kManyIn}},
+     summary(40000, 40000, 40000),
+     0,
      {{"out8.pgn", kManyOut}, {"manifest-8", manyManifest()}}},
     {"the preamble takes part in the sums but is not written",
      {"in.pgn"},
      {{"in.pgn", crlf({kWhiteA, elo("White", "2000"), kResult}) + played({})}},
-     summary(1, 1, 1), 0,
+     summary(1, 1, 1),
+     0,
      {{"out8.pgn", played({elo("White", "2000")})},
       {"manifest-8", kHeader + crlf({listed("Adams", "2000", "1")})}}},
     {"a value such as ? stops the run in the second pass",
      {"in.pgn"},
      {{"in.pgn", played({elo("White", "2400")}) + played({elo("Black", "?")})}},
-     report("\nNumberFormat error!", 13, elo("Black", "?")), 1,
+     report("\nNumberFormat error!", 13, elo("Black", "?")),
+     1,
      {{"out8.pgn", ""}, {"manifest-8", kHeader}}},
     {"a short player line anywhere is reported before a value that is no number",
      {"in.pgn"},
      {{"in.pgn", played({elo("Black", "?")}) + crlf({kEvent, "[White x]"})}},
-     report("String Index Out of Bounds error!", 10, "[White x]"), 1,
+     report("String Index Out of Bounds error!", 10, "[White x]"),
+     1,
      {{"out8.pgn", ""}, {"manifest-8", kHeader}}},
     {"an Elo line without a value",
      {"in.pgn"},
      {{"in.pgn", crlf({kEvent, kWhiteA, "[WhiteElo"})}},
-     report("No such element error!", 3, "[WhiteElo"), 1,
+     report("No such element error!", 3, "[WhiteElo"),
+     1,
      {{"out8.pgn", ""}, {"manifest-8", kHeader}}},
     {"the 200001st player is refused in the first pass",
-     {"in.pgn"}, {{"in.pgn", manyPlayers()}},
-     report("Array Index Out of Bounds error!", 200002, "[Black \"one more\"]"), 1,
+     {"in.pgn"},
+     {{"in.pgn", manyPlayers()}},
+     report("Array Index Out of Bounds error!", 200002, "[Black \"one more\"]"),
+     1,
      {{"out8.pgn", ""}, {"manifest-8", kHeader}}},
-    {"an input without games", {"in.pgn"}, {{"in.pgn", crlf({kWhiteA, elo("White", "1")})}},
-     summary(0, 0, 0), 0, {{"out8.pgn", ""}, {"manifest-8", kHeader}}},
-    {"a missing input", {"none.pgn"}, {}, say("File not found!"), 1,
+    {"an input without games",
+     {"in.pgn"},
+     {{"in.pgn", crlf({kWhiteA, elo("White", "1")})}},
+     summary(0, 0, 0),
+     0,
+     {{"out8.pgn", ""}, {"manifest-8", kHeader}}},
+    {"a missing input",
+     {"none.pgn"},
+     {},
+     say("File not found!"),
+     1,
      {{"out8.pgn", ""}, {"manifest-8", kHeader}}},
 };
 

@@ -35,7 +35,8 @@ constexpr std::array<char, 256> kUpper = [] {
 
 void upperInto(std::string& out, std::string_view text) {
   out.resize(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) out[i] = kUpper[static_cast<unsigned char>(text[i])];
+  for (std::size_t i = 0; i < text.size(); ++i)
+    out[i] = kUpper[static_cast<unsigned char>(text[i])];
 }
 
 // Every two lines, blank ones included, are a name and its rating; an odd

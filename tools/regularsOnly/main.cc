@@ -16,10 +16,12 @@
 
 namespace {
 
-const frame::Banner kBanner{"regularsOnly", "1.29", true,
-                            {"\nsyntax: regularsOnly filename.pgn minimum_games",
-                             "\nexample: regularsOnly alpha.pgn 25",
-                             "\noutput: outO.pgn, beforeList, afterList, excludeO.pgn"}};
+const frame::Banner kBanner{
+    "regularsOnly",
+    "1.29",
+    true,
+    {"\nsyntax: regularsOnly filename.pgn minimum_games", "\nexample: regularsOnly alpha.pgn 25",
+     "\noutput: outO.pgn, beforeList, afterList, excludeO.pgn"}};
 
 using Players = selection::PlayerTable<>;
 constexpr std::size_t kPlayers = 500000;
