@@ -34,4 +34,4 @@ install: build
 	@cmake --install $(BUILD) --prefix $(or $(PREFIX),/usr/local)
 
 clean:
-	@rm -rf build build-sanitize
+	@rm -rf build build-sanitize build-portable
