@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
         });
     out.close();
 
-    frame::sayCount("\nNumber of lines in " + std::string(run.arg(0)) + " = ", rounds);
+    frame::SummaryLine("\nNumber of lines in ", run.arg(0), " = ", rounds).say();
     frame::sayCount("\nNumber of games in outLG.pgn = ", rounds);
     frame::sayFinished("outLG.pgn");
   });

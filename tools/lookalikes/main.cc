@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     input.close();
 
     frame::sayGamesIn(run.arg(0), numGames);
-    frame::sayCount("\nNumber of similar names in " + std::string(run.arg(0)) + " is ", similar);
+    frame::SummaryLine("\nNumber of similar names in ", run.arg(0), " is ", similar).say();
     frame::sayFinished("outSimilar");
   });
 }

@@ -179,9 +179,10 @@ int main(int argc, char** argv) {
     black.closeInput();
 
     const std::string name(player);
-    frame::sayCount("\nNumber of games in " + std::string(run.arg(0)) + " = ", counts.games);
-    frame::sayCount("\nNumber of " + name + " games = ", counts.playerGames);
-    frame::sayCount("\nNumber of " + name + " games included in \"outSC\" = ", counts.included);
+    frame::SummaryLine("\nNumber of games in ", run.arg(0), " = ", counts.games).say();
+    frame::SummaryLine("\nNumber of ", player, " games = ", counts.playerGames).say();
+    frame::SummaryLine("\nNumber of ", player, " games included in \"outSC\" = ", counts.included)
+        .say();
     const std::int64_t missing = counts.playerGames - counts.included;
     if (missing > 1) {
       frame::say("\n    " + frame::decimal(missing) + " " + name +

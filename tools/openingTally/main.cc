@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     input.close();
 
     const std::int64_t listed = table.totals().games;
-    frame::sayCount("\nNumber of games in " + std::string(run.arg(0)) + " = ", gameTotal);
+    frame::SummaryLine("\nNumber of games in ", run.arg(0), " = ", gameTotal).say();
     frame::sayCount("\nNumber of games listed in outEco = ", listed);
     if (gameTotal - listed > 0)
       frame::say(

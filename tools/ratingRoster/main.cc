@@ -243,10 +243,10 @@ int main(int argc, char** argv) {
     out3.close();
     input.close();
 
-    const std::string name(path);
-    frame::sayCount("\nNumber of games in " + name + " = ", numGames);
-    frame::sayCount("\nNumber of players in " + name + " = ",
-                    static_cast<std::int64_t>(players.size()));
+    frame::SummaryLine("\nNumber of games in ", path, " = ", numGames).say();
+    frame::SummaryLine("\nNumber of players in ", path, " = ",
+                       static_cast<std::int64_t>(players.size()))
+        .say();
     frame::sayFinished("outElo, outElo2, outElo3");
   });
 }
