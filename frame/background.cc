@@ -6,15 +6,22 @@
 
 namespace frame {
 
-BackgroundIo* BackgroundIo::instance() {
-  // Built once; a system that cannot start the thread leaves it empty.
-  static const std::unique_ptr<BackgroundIo> io = []() -> std::unique_ptr<BackgroundIo> {
-    try {
-      return std::unique_ptr<BackgroundIo>(new BackgroundIo());
-    } catch (const std::system_error&) {
-      return nullptr;
-    }
-  }();
+std::unique_ptr<BackgroundIo> BackgroundIo::start() {
+  // A system that cannot start the thread leaves it empty.
+  try {
+    return std::unique_ptr<BackgroundIo>(new BackgroundIo());
+  } catch (const std::system_error&) {
+    return nullptr;
+  }
+}
+
+BackgroundIo* BackgroundIo::forWriting() {
+  static const std::unique_ptr<BackgroundIo> io = start();
+  return io.get();
+}
+
+BackgroundIo* BackgroundIo::forReading() {
+  static const std::unique_ptr<BackgroundIo> io = start();
   return io.get();
 }
 

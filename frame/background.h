@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -23,9 +24,12 @@ class BackgroundIo {
     std::size_t got = 0;  // bytes of the last read
   };
 
-  // The process's I/O thread, started on first use; nullptr when no thread
-  // can be started (files then read and write for themselves).
-  static BackgroundIo* instance();
+  // The process's I/O threads, each started on first use: one writes the
+  // outputs, one reads the inputs ahead, so that a block to be read never
+  // waits behind a buffer being written. nullptr when no thread can be
+  // started (files then read and write for themselves).
+  static BackgroundIo* forWriting();
+  static BackgroundIo* forReading();
 
   ~BackgroundIo();
   BackgroundIo(const BackgroundIo&) = delete;
@@ -45,6 +49,7 @@ class BackgroundIo {
 
  private:
   BackgroundIo();
+  static std::unique_ptr<BackgroundIo> start();
   void work();
 
   struct Job {

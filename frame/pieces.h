@@ -170,11 +170,11 @@ struct PieceResult {
   bool done = false;
 };
 
-// Reads one piece with a new job.
-template <class Job>
-void readPiece(PieceResult<Job>& result) {
+// Reads one piece with a new job, made by makeJob().
+template <class Job, class MakeJob>
+void readPiece(PieceResult<Job>& result, const MakeJob& makeJob) {
   try {
-    result.job = std::make_unique<Job>();
+    result.job = makeJob();
     GameReader reader(1);
     Piece& piece = result.piece;
     reader.openBytes(std::move(piece.bytes), piece.size, piece.boundary, piece.continued);
@@ -192,11 +192,15 @@ void readPiece(PieceResult<Job>& result) {
 }
 
 // Reads the games of a file opened by the cutter in pieces with a Job
-// each, merging the jobs in order, and the rest after an unended piece with
-// `rest`; the number of lines that started a game. The cutter is closed.
-template <class Job, class Rest, class Merge>
-std::int64_t readGamesInPieces(PieceCutter& cutter, Rest& rest, Merge&& merge,
-                               std::size_t workerCount = PieceWorkers::defaultCount()) {
+// each, made by makeJob() (a std::unique_ptr<Job>), merging the jobs in
+// order, and the rest after an unended piece with `rest`; the number of
+// lines that started a game. The cutter is closed. A job whose handler
+// needs the tool's settings (a name to match, a table) is made from them
+// by makeJob; the settings are shared by the workers and must only be read.
+template <class Job, class Rest, class Merge, class MakeJob>
+std::int64_t readGamesInPiecesMadeBy(PieceCutter& cutter, Rest& rest, Merge&& merge,
+                                     const MakeJob& makeJob,
+                                     std::size_t workerCount = PieceWorkers::defaultCount()) {
   std::deque<PieceResult<Job>> inFlight;
   std::vector<Piece> spare;
   // Declared after the results: the workers are stopped before those go.
@@ -251,8 +255,8 @@ std::int64_t readGamesInPieces(PieceCutter& cutter, Rest& rest, Merge&& merge,
     }
     PieceResult<Job>& result = inFlight.emplace_back();
     result.piece = std::move(piece);
-    workers.submit([&result, &workers] {
-      readPiece(result);
+    workers.submit([&result, &workers, &makeJob] {
+      readPiece(result, makeJob);
       workers.finish(result.done);
     });
     if (inFlight.size() >= limit) settleOldest();
@@ -260,6 +264,15 @@ std::int64_t readGamesInPieces(PieceCutter& cutter, Rest& rest, Merge&& merge,
   while (!inFlight.empty()) settleOldest();
   cutter.close();
   return games;
+}
+
+// The same with jobs made as Job().
+template <class Job, class Rest, class Merge>
+std::int64_t readGamesInPieces(PieceCutter& cutter, Rest& rest, Merge&& merge,
+                               std::size_t workerCount = PieceWorkers::defaultCount()) {
+  return readGamesInPiecesMadeBy<Job>(
+      cutter, rest, std::forward<Merge>(merge), [] { return std::make_unique<Job>(); },
+      workerCount);
 }
 
 // The same for a file of the given path, cut into pieces of the given

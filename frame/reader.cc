@@ -89,7 +89,7 @@ void LineReader::readOn(std::FILE* file, std::string_view path) {
   path_.assign(path);
   eof_ = false;
   aheadPending_ = BackgroundIo::Pending{};
-  io_ = BackgroundIo::instance();
+  io_ = BackgroundIo::forReading();
   readAhead();
 }
 

@@ -130,6 +130,7 @@ void PairList::read(std::string_view path) {
     }
   }
   input.close();
+  sortPairs();
 }
 
 void PairList::add(std::string_view first, std::string_view second) {
@@ -142,22 +143,29 @@ void PairList::add(std::string_view first, std::string_view second) {
   ++count_;
 }
 
-bool PairList::matches(std::string_view white, std::string_view black) {
-  if (!sorted_) {
-    std::sort(pairs_.begin(), pairs_.end());
-    pairs_.erase(std::unique(pairs_.begin(), pairs_.end()), pairs_.end());
-    sorted_ = true;
-  }
-  whiteNames_.clear();
-  index_.forEachPrefix(white, [this](std::uint32_t id) {
-    whiteNames_.push_back(id);
+void PairList::sortPairs() {
+  std::sort(pairs_.begin(), pairs_.end());
+  pairs_.erase(std::unique(pairs_.begin(), pairs_.end()), pairs_.end());
+  sorted_ = true;
+}
+
+bool PairList::holds(std::uint64_t pair) const {
+  return sorted_ ? std::binary_search(pairs_.begin(), pairs_.end(), pair)
+                 : std::find(pairs_.begin(), pairs_.end(), pair) != pairs_.end();
+}
+
+bool PairList::matches(std::string_view white, std::string_view black) const {
+  // The names White begins with; most values begin with none.
+  std::vector<std::uint32_t> whiteNames;
+  index_.forEachPrefix(white, [&whiteNames](std::uint32_t id) {
+    whiteNames.push_back(id);
     return false;
   });
-  if (whiteNames_.empty()) return false;
+  if (whiteNames.empty()) return false;
   bool found = false;
-  index_.forEachPrefix(black, [this, &found](std::uint32_t b) {
-    for (std::uint32_t a : whiteNames_)
-      if (std::binary_search(pairs_.begin(), pairs_.end(), key(a, b))) return found = true;
+  index_.forEachPrefix(black, [this, &whiteNames, &found](std::uint32_t b) {
+    for (std::uint32_t a : whiteNames)
+      if (holds(key(a, b))) return found = true;
     return false;
   });
   return found;

@@ -16,13 +16,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "frame/game.h"
 #include "frame/output.h"
+#include "frame/pieces.h"
 #include "frame/run.h"
 #include "frame/tags.h"
 #include "frame/text.h"
@@ -175,43 +178,48 @@ class PairList {
   std::int64_t names() const { return names_; }
 
   // Whether White and Black begin, in any letter case, with the two names
-  // of one pair, in either colour order.
-  bool matches(std::string_view white, std::string_view black);
+  // of one pair, in either colour order. It changes nothing: several
+  // threads may ask at once.
+  bool matches(std::string_view white, std::string_view black) const;
 
  private:
   static std::uint64_t key(std::uint32_t a, std::uint32_t b) { return std::uint64_t{a} << 32 | b; }
+  // Puts the pairs in order for a binary search, once all are read.
+  void sortPairs();
+  bool holds(std::uint64_t pair) const;
   NameIndex index_;
   std::vector<std::uint64_t> pairs_;  // both orders of each pair
   bool sorted_ = true;                // pairs_ in ascending order, no repeats
-  std::vector<std::uint32_t> whiteNames_;
   std::int64_t count_ = 0;
   std::int64_t names_ = 0;
 };
 
 // The files of a name-picking tool: the out file, the manifest and the
-// exclude file, created in that order, and the PGN input.
+// exclude file, created in that order, and the PGN input. The input is read
+// in pieces on several threads (see frame/pieces.h): a game's selection
+// depends on its own lines alone.
 class ManifestFiles {
  public:
   ManifestFiles(std::string_view outName, std::string_view manifestName,
                 std::string_view excludeName)
       : out(outName), manifest(manifestName), exclude(excludeName) {}
 
-  // Opens the PGN input; "File not found!" when it cannot be.
-  void open(std::string_view path) { input_.open(path); }
-
-  // Reads the whole input through the handler, then closes the three
-  // outputs and the input.
-  template <typename Handler>
-  void readAll(Handler& handler) {
-    input_.readAll(handler);
-    out.close();
-    manifest.close();
-    exclude.close();
-    input_.close();
+  // Opens the PGN input; "File not found!" when it cannot be. The pieces
+  // are of `sizes`, read by `workers` threads (none: in turn).
+  void open(std::string_view path, frame::PieceSizes sizes = {},
+            std::size_t workers = frame::PieceWorkers::defaultCount()) {
+    cutter_ = std::make_unique<frame::PieceCutter>(sizes);
+    workers_ = workers;
+    cutter_->open(path);
   }
 
+  // Reads the whole input through the handler (a NamePick), then closes
+  // the three outputs and the input.
+  template <typename Handler>
+  void readAll(Handler& handler);
+
   // The "[Event" lines read.
-  std::int64_t games() const { return input_.games(); }
+  std::int64_t games() const { return games_; }
 
   // The games in the input (named as typed), the tool's own line if it has
   // one (text + count), the out file's count line with `outCount`, and the
@@ -224,7 +232,9 @@ class ManifestFiles {
   frame::Output exclude;
 
  private:
-  frame::GameReader input_;
+  std::unique_ptr<frame::PieceCutter> cutter_;
+  std::size_t workers_ = 0;
+  std::int64_t games_ = 0;
 };
 
 // The name-picking tools' handler. It holds the untrimmed player values of
@@ -235,14 +245,19 @@ class ManifestFiles {
 //   bool test(std::string_view white, std::string_view black, bool kept);
 //
 // where `kept` tells that a line of this game passed before. A pass selects
-// the game and writes the next manifest line at once.
+// the game and writes the next manifest line at once. The test is called
+// from several threads at once and must only read what it refers to.
 template <class Test>
 class NamePick final : public SelectHandler {
  public:
   NamePick(ManifestFiles& files, Test test)
       : SelectHandler(files.out, files.exclude, Guard::SeenEvent),
-        manifest_(files.manifest),
+        manifest_(&files.manifest),
         test_(std::move(test)) {}
+  // The handler of one piece of the input: its games go to outputs in
+  // memory, its passes are held for add(), which numbers them.
+  NamePick(frame::Output& out, frame::Output& exclude, const Test& test)
+      : SelectHandler(out, exclude, Guard::SeenEvent), test_(test) {}
 
   void onLine(frame::GameBuffer&, std::string_view line, std::string_view first) override {
     if (first == "[White") {
@@ -252,15 +267,25 @@ class NamePick final : public SelectHandler {
     } else if (first == "[Result" &&
                test_(std::string_view(white_), std::string_view(black_), keep)) {
       keep = true;
-      ++matches_;
-      text_.clear();
-      appendManifestLine(text_, matches_, white_, black_);
-      manifest_.writeLine(text_);
+      pass(white_, black_);
+    }
+  }
+
+  // Adds what the handler of a piece did: its games kept, and its passes as
+  // the next manifest lines.
+  void add(const NamePick& piece) {
+    addKept(piece);
+    std::size_t at = 0;
+    for (const auto& [whiteSize, blackSize] : piece.heldSizes_) {
+      const std::string_view held(piece.held_);
+      pass(held.substr(at, whiteSize), held.substr(at + whiteSize, blackSize));
+      at += whiteSize + blackSize;
     }
   }
 
   // The manifest lines written.
   std::int64_t matches() const { return matches_; }
+  const Test& lineTest() const { return test_; }
 
  private:
   void resetGame() override {
@@ -268,12 +293,56 @@ class NamePick final : public SelectHandler {
     black_.clear();
   }
 
-  frame::Output& manifest_;
+  // Writes the next manifest line, or holds the pass in a piece.
+  void pass(std::string_view white, std::string_view black) {
+    if (manifest_ == nullptr) {
+      held_.append(white);
+      held_.append(black);
+      heldSizes_.emplace_back(white.size(), black.size());
+      return;
+    }
+    ++matches_;
+    text_.clear();
+    appendManifestLine(text_, matches_, white, black);
+    manifest_->writeLine(text_);
+  }
+
+  frame::Output* manifest_ = nullptr;  // none in a piece
   Test test_;
   std::string white_;
   std::string black_;
   std::string text_;
   std::int64_t matches_ = 0;
+  // A piece's passes: their White and Black values one after another.
+  std::string held_;
+  std::vector<std::pair<std::size_t, std::size_t>> heldSizes_;
 };
+
+// One piece of the input read for a NamePick: its outputs in memory and its
+// own handler.
+template <class Test>
+struct NamePiece {
+  explicit NamePiece(const Test& test) : tool(out, exclude, test) {}
+  frame::Output out{frame::Output::InMemory{}};
+  frame::Output exclude{frame::Output::InMemory{}};
+  NamePick<Test> tool;
+  NamePick<Test>& handler() { return tool; }
+};
+
+template <typename Handler>
+void ManifestFiles::readAll(Handler& handler) {
+  using Piece = NamePiece<std::remove_cvref_t<decltype(handler.lineTest())>>;
+  games_ = frame::readGamesInPiecesMadeBy<Piece>(
+      *cutter_, handler,
+      [&](Piece& piece) {
+        out.writeFrom(piece.out);
+        exclude.writeFrom(piece.exclude);
+        handler.add(piece.tool);
+      },
+      [&handler] { return std::make_unique<Piece>(handler.lineTest()); }, workers_);
+  out.close();
+  manifest.close();
+  exclude.close();
+}
 
 }  // namespace selection

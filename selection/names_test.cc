@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "frame/failure.h"
+#include "frame/test_files.h"
 #include "frame/text.h"
 
 namespace selection {
@@ -214,6 +217,113 @@ TEST(PairList, APrefixOfTheOtherNameMatchesEitherWay) {
   list.add("Jones", "Jones");
   EXPECT_TRUE(list.matches("Jones, A", "JONESY"));
   EXPECT_FALSE(list.matches("Jones, A", "Smith"));
+}
+
+// What a name pick leaves: its three files, its counts and its failure.
+struct PickOutcome {
+  std::string out, manifest, exclude;
+  std::int64_t games = -1, kept = -1, matches = -1;
+  std::optional<std::int64_t> failedAt;  // the failure's line number
+  bool operator==(const PickOutcome&) const = default;
+};
+
+class NamePickPieces : public ::testing::Test {
+ protected:
+  std::string path(const char* what) { return frame::testing::tempPath("names_test_", what); }
+  void TearDown() override {
+    for (const char* what : {"in", "out", "manifest", "exclude"})
+      std::filesystem::remove(path(what));
+  }
+
+  // prefixPick's test, on the name "ab".
+  static bool startsWithAb(std::string_view white, std::string_view black, bool kept) {
+    return kept || prefixMatches(white, "AB") || prefixMatches(black, "AB");
+  }
+
+  template <class Read>
+  PickOutcome pick(Read&& read) {
+    PickOutcome outcome;
+    {
+      ManifestFiles files(path("out"), path("manifest"), path("exclude"));
+      NamePick tool(files, &startsWithAb);
+      try {
+        read(files, tool);
+        outcome.games = files.games();
+      } catch (const frame::ToolFailure& failure) {
+        outcome.failedAt = failure.lineNumber;
+      }
+      outcome.kept = tool.keepCount();
+      outcome.matches = tool.matches();
+    }
+    outcome.out = frame::testing::fileContents(path("out"));
+    outcome.manifest = frame::testing::fileContents(path("manifest"));
+    outcome.exclude = frame::testing::fileContents(path("exclude"));
+    return outcome;
+  }
+
+  // The reference: the handler on one reader of the whole input.
+  PickOutcome inOnePass() {
+    std::int64_t games = 0;
+    PickOutcome outcome = pick([&games, this](ManifestFiles& files, auto& tool) {
+      frame::GameReader reader;
+      reader.open(path("in"));
+      reader.readAll(tool);
+      files.out.close();
+      files.manifest.close();
+      files.exclude.close();
+      games = reader.games();
+    });
+    outcome.games = outcome.failedAt ? -1 : games;
+    return outcome;
+  }
+
+  PickOutcome inPieces(std::size_t block, std::size_t workers) {
+    PickOutcome outcome = pick([&](ManifestFiles& files, auto& tool) {
+      files.open(path("in"), frame::PieceSizes{block, std::size_t{1} << 20}, workers);
+      files.readAll(tool);
+    });
+    if (outcome.failedAt) outcome.games = -1;
+    return outcome;
+  }
+};
+
+// The games, manifest lines and failures of a pick read in pieces are those
+// of one pass, whatever the pieces' sizes and threads.
+TEST_F(NamePickPieces, SameAsOnePass) {
+  std::mt19937 random(7);
+  const std::string_view lines[] = {
+      "[Event \"e\"]",
+      "[White \"Abel, K\"]",
+      "[White \"Zed\"]",
+      "[Black \"aBC\"]",
+      "[Black \"Roe, J\"]",
+      "[Result \"1-0\"]",
+      "1. e4 e5 1-0",
+      "",
+      "note",
+      " [Event \"i\"]",
+      "[White x]",  // too short for a player value: the run fails here
+  };
+  for (int round = 0; round < 150; ++round) {
+    std::string input;
+    const int count = std::uniform_int_distribution<int>(0, 40)(random);
+    for (int i = 0; i < count; ++i) {
+      std::size_t pick =
+          std::uniform_int_distribution<std::size_t>(0, std::size(lines) - 1)(random);
+      if (pick == std::size(lines) - 1 && random() % 4 != 0) pick = 0;
+      input.append(lines[pick]);
+      input.append(random() % 2 ? "\r\n" : "\n");
+    }
+    frame::testing::writeFile(path("in"), input);
+    const PickOutcome expected = inOnePass();
+    for (std::size_t block : {1UL, 7UL, 40UL, 1UL << 20}) {
+      for (std::size_t workers : {0UL, 3UL}) {
+        SCOPED_TRACE("round " + std::to_string(round) + ", block " + std::to_string(block) +
+                     ", workers " + std::to_string(workers));
+        ASSERT_EQ(inPieces(block, workers), expected);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ class SelectHandler : public frame::GameHandler {
 
   // The games written to the out file.
   std::int64_t keepCount() const { return keepCount_; }
+  // Adds the games that the handler of a piece of the input wrote there.
+  void addKept(const SelectHandler& piece) { keepCount_ += piece.keepCount_; }
 
  protected:
   // The tool's per-game flags, reset at every game start.
