@@ -1,5 +1,6 @@
 #include "background.h"
 
+#include <array>
 #include <cerrno>
 #include <memory>
 #include <system_error>
@@ -15,14 +16,25 @@ std::unique_ptr<BackgroundIo> BackgroundIo::start() {
   }
 }
 
-BackgroundIo* BackgroundIo::forWriting() {
-  static const std::unique_ptr<BackgroundIo> io = start();
-  return io.get();
-}
-
-BackgroundIo* BackgroundIo::forReading() {
-  static const std::unique_ptr<BackgroundIo> io = start();
-  return io.get();
+BackgroundIo* BackgroundIo::forWriting(std::size_t lane) {
+  static std::mutex mutex;
+  static std::array<std::unique_ptr<BackgroundIo>, kWriteLanes> lanes;
+  static std::array<bool, kWriteLanes> started{};
+  const std::size_t i = lane % kWriteLanes;
+  const std::lock_guard<std::mutex> lock(mutex);
+  if (!started[i]) {
+    lanes[i] = start();
+    started[i] = true;
+  }
+  // A lane whose thread could not be started gives its files to lane 0.
+  if (lanes[i] == nullptr && i != 0) {
+    if (!started[0]) {
+      lanes[0] = start();
+      started[0] = true;
+    }
+    return lanes[0].get();
+  }
+  return lanes[i].get();
 }
 
 BackgroundIo::BackgroundIo() : thread_([this] { work(); }) {}
@@ -46,11 +58,7 @@ void BackgroundIo::submit(const Job& job) {
 }
 
 void BackgroundIo::write(std::FILE* file, const char* data, std::size_t size, Pending& pending) {
-  submit(Job{file, nullptr, data, size, &pending});
-}
-
-void BackgroundIo::read(std::FILE* file, char* data, std::size_t size, Pending& pending) {
-  submit(Job{file, data, nullptr, size, &pending});
+  submit(Job{file, data, size, &pending});
 }
 
 void BackgroundIo::wait(Pending& pending) {
@@ -67,17 +75,11 @@ void BackgroundIo::work() {
     const bool failed = job.pending->error != 0;
     lock.unlock();
     int error = 0;
-    std::size_t got = 0;
-    if (job.readInto != nullptr) {
-      got = std::fread(job.readInto, 1, job.size, job.file);
-      if (got < job.size && std::ferror(job.file)) error = errno != 0 ? errno : EIO;
-    } else if (!failed && std::fwrite(job.data, 1, job.size, job.file) != job.size) {
+    if (!failed && std::fwrite(job.data, 1, job.size, job.file) != job.size)
       error = errno != 0 ? errno : EIO;
-    }
     lock.lock();
     jobs_.pop_front();
     if (error != 0 && job.pending->error == 0) job.pending->error = error;
-    job.pending->got = got;
     --job.pending->queued;
     done_.notify_all();
   }

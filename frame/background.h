@@ -1,7 +1,8 @@
-// Background file I/O: one thread that performs the outputs' writes and the
-// inputs' read-ahead in the order they were handed over, so that a tool
-// works on its lines while the last full buffer goes to its file and the
-// next block comes from the input.
+// Background writing: threads that perform the outputs' writes in the order
+// they were handed over, so that a tool works on its lines while the last
+// full buffer goes to its file. (The inputs are read on the tool's own
+// thread: a block read by another processor reaches the tool's slower than
+// one it reads itself.)
 #pragma once
 
 #include <condition_variable>
@@ -20,16 +21,16 @@ class BackgroundIo {
   // are done in the order they were handed over.
   struct Pending {
     int queued = 0;
-    int error = 0;        // errno of the first failed read or write, 0 if none
-    std::size_t got = 0;  // bytes of the last read
+    int error = 0;  // errno of the first failed write, 0 if none
   };
 
-  // The process's I/O threads, each started on first use: one writes the
-  // outputs, one reads the inputs ahead, so that a block to be read never
-  // waits behind a buffer being written. nullptr when no thread can be
-  // started (files then read and write for themselves).
-  static BackgroundIo* forWriting();
-  static BackgroundIo* forReading();
+  // The process's writing threads ("lanes"), each started on first use; a
+  // file always goes to the same lane, so that its writes keep their order,
+  // and a tool with hundreds of outputs spreads them over the lanes.
+  // nullptr when no thread can be started (files then write for
+  // themselves).
+  static constexpr std::size_t kWriteLanes = 4;
+  static BackgroundIo* forWriting(std::size_t lane = 0);
 
   ~BackgroundIo();
   BackgroundIo(const BackgroundIo&) = delete;
@@ -39,11 +40,6 @@ class BackgroundIo {
   // untouched until wait(pending) returns.
   // Nothing more is written to a file after a failed write.
   void write(std::FILE* file, const char* data, std::size_t size, Pending& pending);
-  // Queues a read of up to `size` bytes from `file` into `data`, the
-  // pending record being idle; the bytes are the caller's again once
-  // wait(pending) returns, with pending.got (0 at the end of the file) and
-  // pending.error.
-  void read(std::FILE* file, char* data, std::size_t size, Pending& pending);
   // Returns once nothing handed over with `pending` is still to be done.
   void wait(Pending& pending);
 
@@ -54,8 +50,7 @@ class BackgroundIo {
 
   struct Job {
     std::FILE* file;
-    char* readInto;    // a read, or
-    const char* data;  // a write
+    const char* data;
     std::size_t size;
     Pending* pending;
   };

@@ -2,7 +2,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <memory>
+#include <system_error>
+#include <thread>
 
 #include "reader.h"
 #include "text.h"
@@ -85,6 +88,46 @@ std::int64_t countGameStarts(std::FILE* file, const std::string& path) {
     held = size - whole;
     if (held > 0 && whole > 0) std::memmove(buffer.get(), buffer.get() + whole, held);
   }
+}
+
+std::vector<std::int64_t> countGameStartsOf(const std::vector<std::string>& paths,
+                                            std::vector<std::FILE*>& opened) {
+  const std::size_t count = paths.size();
+  std::vector<std::int64_t> games(count, 0);
+  std::vector<std::exception_ptr> failures(count);
+  std::vector<std::thread> counters;
+  counters.reserve(count);
+  opened.assign(count, nullptr);
+  const auto countOne = [&](std::size_t k) {
+    try {
+      games[k] = countGameStarts(opened[k], paths[k]);
+    } catch (...) {
+      failures[k] = std::current_exception();
+    }
+  };
+  // The failure that counting in turns meets first: the first file's
+  // that failed to be read before `upTo`, then `otherwise`.
+  const auto raiseFirst = [&](std::size_t upTo, std::exception_ptr otherwise) {
+    for (std::thread& counter : counters) counter.join();
+    counters.clear();
+    for (std::size_t k = 0; k < upTo; ++k)
+      if (failures[k] != nullptr) std::rethrow_exception(failures[k]);
+    if (otherwise != nullptr) std::rethrow_exception(otherwise);
+  };
+  for (std::size_t k = 0; k < count; ++k) {
+    try {
+      opened[k] = openInput(paths[k], Passes::Several);
+    } catch (...) {
+      raiseFirst(k, std::current_exception());
+    }
+    try {
+      counters.emplace_back(countOne, k);
+    } catch (const std::system_error&) {
+      countOne(k);  // no thread: counted here
+    }
+  }
+  raiseFirst(count, nullptr);
+  return games;
 }
 
 }  // namespace frame

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "frame/failure.h"
 #include "frame/reader.h"
 #include "frame/test_files.h"
 #include "frame/text.h"
@@ -79,6 +81,37 @@ TEST(GameCount, AgreesWithTheLineReader) {
     EXPECT_EQ(countGameStarts(text), countByLines(path)) << round;
   }
   std::filesystem::remove(path);
+}
+
+// Several files counted at once give each file's count, in order; a file
+// that cannot be opened stops the run at it, as counting in turns would.
+TEST(GameCount, SeveralFilesAtOnce) {
+  std::vector<std::string> paths;
+  for (int k = 0; k < 4; ++k) {
+    paths.push_back(testing::tempPath("gamecount_test_", "in" + std::to_string(k)));
+    std::string text;
+    for (int i = 0; i < 3 * k + 1; ++i) text += "[Event \"x\"]\r\n1. e4 1-0\r\n\r\n";
+    testing::writeFile(paths.back(), text);
+  }
+  std::vector<std::FILE*> opened;
+  EXPECT_EQ(countGameStartsOf(paths, opened), (std::vector<std::int64_t>{1, 4, 7, 10}));
+  ASSERT_EQ(opened.size(), 4U);
+  for (std::size_t k = 0; k < 4; ++k) closeInput(opened[k], paths[k]);
+
+  const std::string kept = paths[2];
+  paths[2] = testing::tempPath("gamecount_test_", "missing");
+  try {
+    countGameStartsOf(paths, opened);
+    ADD_FAILURE() << "no failure";
+  } catch (const ToolFailure& failure) {
+    EXPECT_EQ(failure.kind, Failure::FileNotFound);
+  }
+  // The files before it were opened, the ones after it not.
+  EXPECT_NE(opened[1], nullptr);
+  EXPECT_EQ(opened[3], nullptr);
+  for (std::size_t k = 0; k < 2; ++k) closeInput(opened[k], paths[k]);
+  paths[2] = kept;
+  for (const std::string& path : paths) std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ void Output::put(const char* data, std::size_t size) {
 
 void Output::flush() {
   if (used_ == 0) return;
-  if (io_ == nullptr) io_ = BackgroundIo::forWriting();
+  if (io_ == nullptr) io_ = BackgroundIo::forWriting(lane_);
   if (io_ == nullptr) {
     put(buffer_.get(), used_);
     used_ = 0;
@@ -195,7 +195,7 @@ void Output::write(std::string_view bytes) {
 }
 
 void Output::writeFrom(Output& memory) {
-  if (io_ == nullptr) io_ = BackgroundIo::forWriting();
+  if (io_ == nullptr) io_ = BackgroundIo::forWriting(lane_);
   if (memory.used_ <= capacity_ - used_ || io_ == nullptr || inMemory_) {
     write(memory.bytes());
   } else {

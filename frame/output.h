@@ -58,6 +58,9 @@ class Output {
   void close();
 
   const std::string& name() const { return name_; }
+  // The writing thread of the output's file (see BackgroundIo), chosen
+  // before anything is written.
+  void setWriterLane(std::size_t lane) { lane_ = lane; }
   // What an output in memory holds.
   std::string_view bytes() const { return {buffer_.get(), used_}; }
 
@@ -91,6 +94,7 @@ class Output {
   bool noted_ = false;  // the file is among the outputs' files
   std::size_t spareCapacity_ = 0;
   BufferBudget* budget_ = nullptr;
+  std::size_t lane_ = 0;
 };
 
 // Whether an open file is one that an output of this run has created and

@@ -62,6 +62,8 @@ void OutputSet::replay(OutputSet& memory) {
 
 Output& OutputSet::create(std::string_view name) {
   outputs_.push_back(std::make_unique<Output>(name, bufferSize_, &budget_));
+  // The outputs' writes are spread over the writing threads.
+  outputs_.back()->setWriterLane(outputs_.size() - 1);
   return *outputs_.back();
 }
 

@@ -1,5 +1,6 @@
 #include "reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -26,23 +27,20 @@ bool lies(const char* at, const char* begin, std::size_t size) {
 // data, so that line ends can be looked for past the end of the data.
 LineReader::LineReader(std::size_t blockSize)
     : blockSize_(blockSize == 0 ? 1 : blockSize),
-      buffer_(new char[kRoom + blockSize_ + kChunk]()),
-      capacity_(kRoom + blockSize_) {}
+      buffer_(new char[blockSize_ + kChunk]()),
+      capacity_(blockSize_) {}
 
 LineReader::~LineReader() {
-  settleAhead();
   if (file_ != nullptr) std::fclose(file_);
   // A report raised later must not show a line from a buffer that is gone.
   const char* line = current().line.data();
-  if (lies(line, buffer_.get(), capacity_) || lies(line, ahead_.get(), aheadCapacity_) ||
-      lies(line, shownLine_.data(), shownLine_.size()))
+  if (lies(line, buffer_.get(), capacity_) || lies(line, shownLine_.data(), shownLine_.size()))
     current().line = {};
 }
 
 // Closes the file read last and starts the line counter of the next input
 // at 0, its data at `begin` and ending at `end`.
 void LineReader::restart(std::size_t begin, std::size_t end) {
-  settleAhead();
   if (file_ != nullptr) {
     std::fclose(file_);
     file_ = nullptr;
@@ -63,14 +61,11 @@ void LineReader::restart(std::size_t begin, std::size_t end) {
 
 void LineReader::open(std::string_view path, Passes passes) {
   // A reader that has read bytes in memory gets a buffer of its own again.
-  if (buffer_ == nullptr || capacity_ < kRoom + blockSize_) {
-    settleAhead();
-    buffer_.reset(new char[kRoom + blockSize_ + kChunk]());
-    capacity_ = kRoom + blockSize_;
+  if (buffer_ == nullptr || capacity_ < blockSize_) {
+    buffer_.reset(new char[blockSize_ + kChunk]());
+    capacity_ = blockSize_;
   }
-  // The data starts behind the room, at position kRoom: no buffer then ever
-  // begins at a position below 0.
-  restart(kRoom, kRoom);
+  restart(0, 0);
   std::memset(buffer_.get() + end_, 0, kChunk);
   readOn(openInput(std::string(path), passes), path);
 }
@@ -88,9 +83,6 @@ void LineReader::readOn(std::FILE* file, std::string_view path) {
   file_ = file;
   path_.assign(path);
   eof_ = false;
-  aheadPending_ = BackgroundIo::Pending{};
-  io_ = BackgroundIo::forReading();
-  readAhead();
 }
 
 std::unique_ptr<char[]> LineReader::takeBytes() {
@@ -105,7 +97,6 @@ std::unique_ptr<char[]> LineReader::takeBytes() {
 
 void LineReader::close() {
   if (file_ == nullptr) return;
-  settleAhead();
   std::FILE* file = file_;
   file_ = nullptr;
   closeInput(file, path_);
@@ -146,22 +137,6 @@ void readFailed(const std::string& path, int error) {
   throw ReadFailure("cannot read " + path + ": " + std::strerror(error));
 }
 
-void LineReader::readAhead() {
-  if (io_ == nullptr || file_ == nullptr || eof_) return;
-  if (ahead_ == nullptr) {
-    ahead_.reset(new char[kRoom + blockSize_ + kChunk]);
-    aheadCapacity_ = kRoom + blockSize_;
-  }
-  aheadBusy_ = true;
-  io_->read(file_, ahead_.get() + kRoom, blockSize_, aheadPending_);
-}
-
-void LineReader::settleAhead() {
-  if (!aheadBusy_) return;
-  io_->wait(aheadPending_);
-  aheadBusy_ = false;
-}
-
 // Where the bytes still needed (the unread ones and the pinned ones) begin.
 std::size_t LineReader::keptFrom() const {
   std::size_t keep = begin_;
@@ -179,10 +154,12 @@ void LineReader::compact(std::size_t keep, std::size_t more) {
     while (grown - kept < more) grown *= 2;
     std::unique_ptr<char[]> bigger(new char[grown + kChunk]);
     std::memcpy(bigger.get(), buffer_.get() + keep, kept);
+    keepShownLine(buffer_.get() + keep, kept, bigger.get());
     buffer_ = std::move(bigger);
     capacity_ = grown;
-  } else if (keep > 0 && kept > 0) {
-    std::memmove(buffer_.get(), buffer_.get() + keep, kept);
+  } else if (keep > 0) {
+    keepShownLine(buffer_.get() + keep, kept, buffer_.get());
+    if (kept > 0) std::memmove(buffer_.get(), buffer_.get() + keep, kept);
   }
   streamBase_ += keep;
   begin_ -= keep;
@@ -194,54 +171,24 @@ bool LineReader::refill() {
   if (eof_ || file_ == nullptr) return false;
   const std::size_t keep = keptFrom();
   const std::size_t kept = end_ - keep;
-  if (!aheadBusy_) {
-    // Reading for itself: the next block goes straight behind the kept
-    // bytes, into a buffer that grows when they fill it.
-    compact(keep, kept == capacity_ ? capacity_ : 1);
-    const std::size_t got = std::fread(buffer_.get() + end_, 1, capacity_ - end_, file_);
-    std::memset(buffer_.get() + end_ + got, 0, kChunk);
-    if (got == 0) {
-      if (std::ferror(file_)) readFailed(path_, errno);
-      eof_ = true;
-      return false;
-    }
-    end_ += got;
-    return true;
-  }
-  settleAhead();
-  if (aheadPending_.error != 0) readFailed(path_, aheadPending_.error);
-  const std::size_t got = aheadPending_.got;
+  // The next block goes straight behind the kept bytes, into a buffer that
+  // grows when they fill it.
+  compact(keep, kept == capacity_ ? capacity_ : 1);
+  const std::size_t got =
+      std::fread(buffer_.get() + end_, 1, std::min(blockSize_, capacity_ - end_), file_);
+  std::memset(buffer_.get() + end_ + got, 0, kChunk);
   if (got == 0) {
+    if (std::ferror(file_)) readFailed(path_, errno);
     eof_ = true;
     return false;
   }
-  char* const block = ahead_.get() + kRoom;
-  std::memset(block + got, 0, kChunk);
-  if (kept <= kRoom) {
-    // The kept bytes go into the room in front of the block read, and the
-    // buffers change places.
-    const char* const keptAt = buffer_.get() + keep;
-    if (kept > 0) std::memcpy(block - kept, keptAt, kept);
-    keepShownLine(keptAt, kept, block - kept);
-    const std::uint64_t keptPosition = streamBase_ + keep;
-    buffer_.swap(ahead_);
-    std::swap(capacity_, aheadCapacity_);
-    streamBase_ = keptPosition - (kRoom - kept);
-    begin_ = kRoom - kept + (begin_ - keep);
-    end_ = kRoom + got;
-  } else {
-    compact(keep, got);
-    std::memcpy(buffer_.get() + end_, block, got);
-    end_ += got;
-    std::memset(buffer_.get() + end_, 0, kChunk);
-  }
-  readAhead();
+  end_ += got;
   return true;
 }
 
 // The current line of the reports may lie in the buffer about to be read
-// into: a line among the kept bytes is shown where they have gone, another
-// one from a copy.
+// into: a line among the kept bytes is shown where they go, another one
+// from a copy.
 void LineReader::keepShownLine(const char* kept, std::size_t size, const char* movedTo) {
   std::string_view& shown = current().line;
   const char* const at = shown.data();

@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "background.h"
 #include "failure.h"
 #include "kernels.h"
 #include "text.h"
@@ -173,26 +172,14 @@ class LineReader {
   bool refill();
   std::size_t keptFrom() const;
   void compact(std::size_t keep, std::size_t more);
-  // Starts reading the next block into the spare buffer, in the background.
-  void readAhead();
-  // Waits for the block being read ahead, if any.
-  void settleAhead();
   void keepShownLine(const char* kept, std::size_t size, const char* movedTo);
 
-  // Room in front of a block read ahead, for the bytes kept from the last.
-  static constexpr std::size_t kRoom = std::size_t{1} << 16;
 
   std::FILE* file_ = nullptr;
   std::string path_;
   std::size_t blockSize_;  // the bytes asked for at each read
   std::unique_ptr<char[]> buffer_;
   std::size_t capacity_;
-  // The spare buffer, which the background reads the next block into.
-  std::unique_ptr<char[]> ahead_;
-  std::size_t aheadCapacity_ = 0;
-  BackgroundIo* io_ = nullptr;
-  BackgroundIo::Pending aheadPending_;
-  bool aheadBusy_ = false;
   std::string shownLine_;  // a copy of the report's line, when its buffer is reused
   std::size_t begin_ = 0;  // first unread byte
   std::size_t end_ = 0;    // end of the bytes read

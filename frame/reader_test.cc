@@ -156,6 +156,30 @@ TEST_F(ReaderTest, NextTrimsCountsAndCutsTheMarker) {
   EXPECT_EQ(reader.lineNumber(), 1);
 }
 
+// The reports show the line read last, also once the buffer it was read
+// into has been moved, grown or read into again: at the next line, and at
+// the end of the file.
+TEST_F(ReaderTest, TheReportsLineOutlivesTheBlockItWasReadFrom) {
+  write("first line\r\nsecond\nthe third and longest line\rfourth\r\nend of it");
+  const std::vector<std::string> lines{"first line", "second", "the third and longest line",
+                                       "fourth", "end of it"};
+  for (std::size_t block : {1UL, 2UL, 3UL, 5UL, 8UL, 13UL, 1UL << 20}) {
+    SCOPED_TRACE(block);
+    LineReader reader(block);
+    reader.open(path_.string());
+    std::string_view line;
+    for (const std::string& expected : lines) {
+      ASSERT_TRUE(reader.next(line));
+      EXPECT_EQ(line, expected);
+      EXPECT_EQ(current().line, expected);
+    }
+    EXPECT_FALSE(reader.next(line));
+    EXPECT_EQ(current().line, "end of it");
+    EXPECT_EQ(current().lineNumber, 5);
+    reader.close();
+  }
+}
+
 TEST_F(ReaderTest, MissingFileOrDirectoryIsNotFound) {
   LineReader reader;
   try {

@@ -1,18 +1,21 @@
 // fileWeave: interleaves two to five PGN files game by game into outWV.pgn:
 // the first game of each input in argument order, then the second of each,
 // and so on. Each input is read twice: once to count its games, once to
-// copy its lines, which are written as they are read.
+// copy its lines, which are written as they are read (each input read
+// ahead on a thread of its own, see frame/segments.h).
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/gamecount.h"
 #include "frame/output.h"
 #include "frame/reader.h"
 #include "frame/run.h"
+#include "frame/segments.h"
 #include "frame/tags.h"
 #include "frame/text.h"
 
@@ -53,12 +56,14 @@ bool isResultLine(std::string_view line) {
   return frame::isResultToken(lastToken(line));
 }
 
-// One input: its reader and what the merge knows of it.
+// One input: its reader, its lines in games, and what the merge knows of
+// it.
 struct Input {
   frame::LineReader reader;
-  std::int64_t games = 0;  // its "[Event" lines
-  std::int64_t left = 0;   // its games not yet copied
-  bool mayCopy = false;    // it may copy a game in its next turn
+  std::unique_ptr<frame::SegmentReader> segments;  // each ends at a result line
+  std::int64_t games = 0;                          // its "[Event" lines
+  std::int64_t left = 0;                           // its games not yet copied
+  bool mayCopy = false;                            // it may copy a game in its next turn
 };
 
 class Weave {
@@ -89,25 +94,25 @@ class Weave {
     return false;
   }
 
-  // Input k copies its next game, or all its games when the others have
-  // none left.
+  // Input k copies its next game (its lines up to a result line), or all
+  // its games when the others have none left.
   void turn(std::size_t k) {
     Input& input = *inputs_[k];
-    std::string_view line;
+    std::string_view bytes;
+    bool atEnd = false;
     while (input.left > 0 && input.mayCopy) {
-      if (!input.reader.next(line)) {
+      while (input.segments->nextPart(bytes, atEnd)) out_.write(bytes);
+      out_.write(bytes);
+      if (atEnd) {
         // Fewer result lines than games: the input is done, and the
         // others go on without waiting for it.
         input.left = 0;
         passTurn(k);
         return;
       }
-      out_.writeLine(line);
-      if (isResultLine(line)) {
-        --input.left;
-        ++copied_;
-        passTurn(k);
-      }
+      --input.left;
+      ++copied_;
+      passTurn(k);
     }
   }
 
@@ -139,14 +144,15 @@ int main(int argc, char** argv) {
 
     std::array<std::unique_ptr<Input>, kMaxInputs> inputs;
     // The counting passes: every input stays open until the last is counted.
-    std::array<std::FILE*, kMaxInputs> counted{};
+    std::vector<std::string> paths;
+    for (std::size_t k = 0; k < count; ++k) paths.emplace_back(run.arg(k));
+    std::vector<std::FILE*> counted;
+    const std::vector<std::int64_t> games = frame::countGameStartsOf(paths, counted);
     for (std::size_t k = 0; k < count; ++k) {
-      const std::string path(run.arg(k));
-      counted[k] = frame::openInput(path, frame::Passes::Several);
       inputs[k] = std::make_unique<Input>();
-      inputs[k]->games = frame::countGameStarts(counted[k], path);
+      inputs[k]->games = games[k];
     }
-    for (std::size_t k = 0; k < count; ++k) frame::closeInput(counted[k], std::string(run.arg(k)));
+    for (std::size_t k = 0; k < count; ++k) frame::closeInput(counted[k], paths[k]);
 
     for (std::size_t k = 0; k < count; ++k) {
       Input& input = *inputs[k];
@@ -157,11 +163,17 @@ int main(int argc, char** argv) {
     // Created only now, so that an input that cannot be read leaves an
     // existing outWV.pgn as it was.
     frame::Output out(kOutput);
+    for (std::size_t k = 0; k < count; ++k)
+      inputs[k]->segments =
+          std::make_unique<frame::SegmentReader>(inputs[k]->reader, &isResultLine);
     Weave weave(inputs, count, out);
     weave.run();
 
     out.close();
-    for (std::size_t k = 0; k < count; ++k) inputs[k]->reader.close();
+    for (std::size_t k = 0; k < count; ++k) {
+      inputs[k]->segments.reset();
+      inputs[k]->reader.close();
+    }
     for (std::size_t k = 0; k < count; ++k) frame::sayGamesIn(run.arg(k), inputs[k]->games);
     frame::sayGamesIn(kOutput, weave.copied());
     frame::sayFinished(kOutput);
