@@ -54,9 +54,9 @@ PieceCutter::~PieceCutter() {
   if (file_ != nullptr) std::fclose(file_);
 }
 
-void PieceCutter::open(std::string_view path) {
+void PieceCutter::open(std::string_view path, Passes passes) {
   path_.assign(path);
-  file_ = openInput(path_);
+  file_ = openInput(path_, passes);
   carry_.clear();
   eof_ = false;
   handedOut_ = false;

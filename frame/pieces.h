@@ -79,8 +79,8 @@ class PieceCutter {
   PieceCutter(const PieceCutter&) = delete;
   PieceCutter& operator=(const PieceCutter&) = delete;
 
-  // "File not found!" when the file cannot be opened.
-  void open(std::string_view path);
+  // "File not found!" when the file cannot be opened (see openInput()).
+  void open(std::string_view path, Passes passes = Passes::One);
   // The next piece, read into the piece's bytes (which grow as needed);
   // false once the whole file has been handed out.
   bool next(Piece& piece);

@@ -11,10 +11,13 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 
 #include "frame/output.h"
+#include "frame/pieces.h"
 #include "frame/run.h"
 #include "select.h"
 
@@ -43,8 +46,24 @@ class SelectionFiles {
     close();
   }
 
+  // Opens the PGN input to be read in pieces on several threads (see
+  // frame/pieces.h) by readAllInPieces().
+  void openInPieces(std::string_view path) {
+    cutter_ = std::make_unique<frame::PieceCutter>();
+    cutter_->open(path);
+  }
+  // Reads the input opened in pieces: each piece with a Job of its own,
+  // made by makeJob() (a std::unique_ptr<Job>), the jobs merged with
+  // merge(job) in the order of the file, the rest after a piece that finds
+  // no cut with `handler`; then closes the outputs and the input.
+  template <class Job, typename Handler, class MakeJob, class Merge>
+  void readAllInPieces(Handler& handler, const MakeJob& makeJob, Merge&& merge) {
+    counted_ = frame::readGamesInPiecesMadeBy<Job>(*cutter_, handler, merge, makeJob);
+    close();
+  }
+
   // The "[Event" lines read.
-  std::int64_t games() const { return input_.games(); }
+  std::int64_t games() const { return counted_ ? *counted_ : input_.games(); }
 
   // The summary: the games in the input (named as typed), the tool's own
   // lines, the out file's count line, the tool's lines that follow it and
@@ -64,6 +83,8 @@ class SelectionFiles {
   void close();
 
   frame::GameReader input_;
+  std::unique_ptr<frame::PieceCutter> cutter_;
+  std::optional<std::int64_t> counted_;
 };
 
 }  // namespace selection

@@ -33,6 +33,8 @@ class SelectHandler : public frame::GameHandler {
  protected:
   // The tool's per-game flags, reset at every game start.
   virtual void resetGame() {}
+  // Counts games that the tool wrote to the out file itself.
+  void addKept(std::int64_t games) { keepCount_ += games; }
 
   bool keep = false;
 

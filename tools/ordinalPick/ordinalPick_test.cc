@@ -30,7 +30,28 @@ std::string gamesUpTo(int last) {
 const std::string kFour = gamesUpTo(4);
 const std::string kTwelve = gamesUpTo(12);
 
+// An input of several megabytes, read in pieces: every seventh game, and
+// the last, are asked for.
+constexpr int kMany = 40000;  // 2.4 MB
+std::string everySeventh(bool asked) {
+  std::string all;
+  for (int n = 1; n <= kMany; ++n)
+    if ((n % 7 == 0 || n == kMany) == asked) all += game(n);
+  return all;
+}
+std::string seventhNumbers() {
+  std::string all;
+  for (int n = kMany; n >= 7; n -= 7) all += std::to_string(n - n % 7) + "\n";
+  return all + std::to_string(kMany) + "\n";
+}
+
 const Case kCases[] = {
+    {"the games of a large input are numbered on from piece to piece",
+     {"numbers", "in.pgn"},
+     {{"numbers", seventhNumbers()}, {"in.pgn", gamesUpTo(kMany)}},
+     kFiles.summary("in.pgn", kMany, kMany / 7 + 1),
+     0,
+     {{"outZ.pgn", everySeventh(true)}, {"excludeZ.pgn", everySeventh(false)}}},
     {"repeated numbers select a game once, in any order",
      {"numbers", "in.pgn"},
      {{"numbers", crlf({"3", "1", "3"})}, {"in.pgn", kFour}},

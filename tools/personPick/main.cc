@@ -2,12 +2,15 @@
 // player's colour into outWhite.pgn and outBlack.pgn, and by the player's
 // result into outWin.pgn, outDraw.pgn, outLose.pgn and outNoRes.pgn; every
 // other game goes to excludePlayer.pgn.
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "frame/game.h"
 #include "frame/output.h"
+#include "frame/pieces.h"
 #include "frame/run.h"
 #include "frame/tags.h"
 #include "frame/text.h"
@@ -24,8 +27,13 @@ const frame::Banner kBanner{
      "\noutput: outPlayer.pgn, excludePlayer.pgn, outWhite.pgn, outBlack.pgn,",
      "\n        outWin.pgn, outDraw.pgn, outLose.pgn, outNoRes.pgn"}};
 
-// The outputs, created in this order.
+// The outputs, created in this order, or kept in memory for one piece of
+// the input.
 struct PersonFiles {
+  PersonFiles() = default;
+  explicit PersonFiles(frame::Output::InMemory m)
+      : win(m), draw(m), lose(m), noResult(m), player(m), white(m), black(m), exclude(m) {}
+
   frame::Output win{"outWin.pgn"};
   frame::Output draw{"outDraw.pgn"};
   frame::Output lose{"outLose.pgn"};
@@ -35,9 +43,17 @@ struct PersonFiles {
   frame::Output black{"outBlack.pgn"};
   frame::Output exclude{"excludePlayer.pgn"};
 
+  std::array<frame::Output*, 8> all() {
+    return {&win, &draw, &lose, &noResult, &player, &white, &black, &exclude};
+  }
   void close() {
-    for (frame::Output* out : {&win, &draw, &lose, &noResult, &player, &white, &black, &exclude})
-      out->close();
+    for (frame::Output* out : all()) out->close();
+  }
+  // Writes what the files of a piece hold, each to its own.
+  void writeFrom(PersonFiles& piece) {
+    const std::array<frame::Output*, 8> to = all();
+    const std::array<frame::Output*, 8> from = piece.all();
+    for (std::size_t i = 0; i < to.size(); ++i) to[i]->writeFrom(*from[i]);
   }
 };
 
@@ -80,6 +96,19 @@ class PersonPick final : public frame::GameHandler {
     }
     if (first == "[Result") readResult(frame::valueToken(line, first));
     if ((game_.whiteDone || game_.blackDone) && game_.resultDone) mark();
+  }
+
+  // Adds the counts of the handler of a piece of the input.
+  void add(const PersonPick& piece) {
+    games += piece.games;
+    playerGames += piece.playerGames;
+    excludeGames += piece.excludeGames;
+    whiteGames += piece.whiteGames;
+    blackGames += piece.blackGames;
+    countWins += piece.countWins;
+    countDraws += piece.countDraws;
+    countLosses += piece.countLosses;
+    countNoResult += piece.countNoResult;
   }
 
   std::int64_t games = 0;
@@ -175,6 +204,15 @@ class PersonPick final : public frame::GameHandler {
   Game game_;
 };
 
+// One piece of the input, read on a thread of its own: its files in memory
+// and its own handler.
+struct PersonPiece {
+  explicit PersonPiece(std::string_view name) : tool(files, name) {}
+  PersonFiles files{frame::Output::InMemory{}};
+  PersonPick tool;
+  PersonPick& handler() { return tool; }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -184,12 +222,20 @@ int main(int argc, char** argv) {
                       "outPlayer.pgn", "outNoRes.pgn", "excludePlayer.pgn"});
 
     PersonFiles files;
-    frame::GameReader input;
+    // The games do not depend on each other: the input is read in pieces
+    // on several threads, merged in the order of the file.
+    frame::PieceCutter input;
     input.open(run.arg(0));
-    PersonPick tool(files, run.arg(1));
-    input.readAll(tool);
+    const std::string_view name = run.arg(1);
+    PersonPick tool(files, name);
+    frame::readGamesInPiecesMadeBy<PersonPiece>(
+        input, tool,
+        [&](PersonPiece& piece) {
+          files.writeFrom(piece.files);
+          tool.add(piece.tool);
+        },
+        [name] { return std::make_unique<PersonPiece>(name); });
     files.close();
-    input.close();
 
     std::string gamesIn("\nNumber of games in ");
     gamesIn.append(run.arg(0));

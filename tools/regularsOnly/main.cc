@@ -3,9 +3,11 @@
 // excludeO.pgn; lists the players of the input in beforeList and those of
 // outO.pgn in afterList.
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "frame/output.h"
+#include "frame/pieces.h"
 #include "frame/reader.h"
 #include "frame/run.h"
 #include "frame/tags.h"
@@ -78,6 +80,12 @@ class RegularsOnly final : public selection::SelectHandler {
     keep = whiteRegular_ && blackRegular_;
   }
 
+  // Adds what the handler of a piece of the input did.
+  void add(const RegularsOnly& piece) {
+    addKept(piece);
+    excluded = excluded || piece.excluded;
+  }
+
   // Some line went to excludeO.pgn.
   bool excluded = false;
 
@@ -96,6 +104,17 @@ class RegularsOnly final : public selection::SelectHandler {
   std::int32_t minimum_;
   bool whiteRegular_ = false;  // `flagW`
   bool blackRegular_ = false;  // `flagB`
+};
+
+// One piece of the input in the selecting pass, read on a thread of its
+// own: its outputs in memory and its own handler, which shares the table.
+struct RegularsPiece {
+  RegularsPiece(const Players& players, std::int32_t minimum)
+      : tool(out, exclude, players, minimum) {}
+  frame::Output out{frame::Output::InMemory{}};
+  frame::Output exclude{frame::Output::InMemory{}};
+  RegularsOnly tool;
+  RegularsOnly& handler() { return tool; }
 };
 
 }  // namespace
@@ -121,11 +140,20 @@ int main(int argc, char** argv) {
     counting.close();
     sayPlayers(run.arg(0), numGames, players.size());
 
-    frame::GameReader selecting;
+    // The games do not depend on each other once the table is made: the
+    // selecting pass reads the input in pieces on several threads, merged
+    // in the order of the file.
+    frame::PieceCutter selecting;
     selecting.open(run.arg(0), frame::Passes::Several);
     RegularsOnly tool(out, exclude, players, minimum);
-    selecting.readAll(tool);
-    selecting.close();
+    frame::readGamesInPiecesMadeBy<RegularsPiece>(
+        selecting, tool,
+        [&](RegularsPiece& piece) {
+          out.writeFrom(piece.out);
+          exclude.writeFrom(piece.exclude);
+          tool.add(piece.tool);
+        },
+        [&players, minimum] { return std::make_unique<RegularsPiece>(players, minimum); });
     out.close();
     exclude.close();
 
