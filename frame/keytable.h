@@ -21,12 +21,15 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -208,18 +211,32 @@ class KeyTable {
       place(static_cast<std::uint32_t>(id), hashes_[id]);
   }
 
+  struct Item {
+    std::uint64_t lead;
+    std::uint32_t id;
+    std::uint32_t rest;  // the text's bytes from the lead's on, 9 for more than 8
+  };
+
   // Ascending keys; equal keys with the later insertion first, where the
   // scan for the first key not smaller puts it.
   void ensureSorted() const {
     if (sorted_) return;
     // Each item carries eight bytes of its key as a number (a text key) or
-    // the key itself, so that the comparisons stay in the items. Texts are
-    // sorted eight bytes at a time: the items that agree on all the bytes
-    // so far are sorted again by the next eight, so each text is read once
-    // a round rather than at each comparison.
+    // the key itself, so that the comparisons stay in the items.
     std::vector<Item> items(entries_.size());
     for (std::size_t id = 0; id < items.size(); ++id)
       items[id] = itemOf(static_cast<std::uint32_t>(id), 0);
+    if (items.size() < kSortInParts || !sortInParts(items)) sortItems(items, 0, items.size());
+    order_.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) order_[i] = items[i].id;
+    sorted_ = true;
+  }
+
+  // Sorts items [begin, end). Texts are sorted eight bytes at a time: the
+  // items that agree on all the bytes so far are sorted again by the next
+  // eight, so each text is read once a round rather than at each
+  // comparison.
+  void sortItems(std::vector<Item>& items, std::size_t begin, std::size_t end) const {
     const auto before = [](const Item& a, const Item& b) {
       if (a.lead != b.lead) return a.lead < b.lead;
       if (a.rest != b.rest) return a.rest < b.rest;
@@ -228,15 +245,15 @@ class KeyTable {
     struct Range {
       std::size_t begin, end, offset;
     };
-    std::vector<Range> ranges{{0, items.size(), 0}};
+    std::vector<Range> ranges{{begin, end, 0}};
     while (!ranges.empty()) {
       const Range range = ranges.back();
       ranges.pop_back();
-      const auto begin = items.begin() + static_cast<std::ptrdiff_t>(range.begin);
-      const auto end = items.begin() + static_cast<std::ptrdiff_t>(range.end);
+      const auto first = items.begin() + static_cast<std::ptrdiff_t>(range.begin);
+      const auto last = items.begin() + static_cast<std::ptrdiff_t>(range.end);
       if (range.offset > 0)
-        for (auto it = begin; it != end; ++it) *it = itemOf(it->id, range.offset);
-      std::sort(begin, end, before);
+        for (auto it = first; it != last; ++it) *it = itemOf(it->id, range.offset);
+      std::sort(first, last, before);
       if constexpr (kText) {
         // Texts that go on past these bytes, alike so far, are told apart
         // by the next ones.
@@ -250,16 +267,56 @@ class KeyTable {
         }
       }
     }
-    order_.resize(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) order_[i] = items[i].id;
-    sorted_ = true;
   }
 
-  struct Item {
-    std::uint64_t lead;
-    std::uint32_t id;
-    std::uint32_t rest;  // the text's bytes from the lead's on, 9 for more than 8
-  };
+  // A large table is sorted in parts on several threads: the items are
+  // dealt into parts by their first eight bytes, at bounds drawn from a
+  // sample, so that every part holds all the items of its bytes and the
+  // parts in a row are the items in order. False when no thread could be
+  // started (the items are then as they were).
+  static constexpr std::size_t kSortInParts = std::size_t{1} << 16;
+  static constexpr std::size_t kSortThreads = 4;
+  bool sortInParts(std::vector<Item>& items) const {
+    std::vector<std::uint64_t> bounds;
+    const std::size_t step = items.size() / 4096 + 1;
+    for (std::size_t i = 0; i < items.size(); i += step) bounds.push_back(items[i].lead);
+    std::sort(bounds.begin(), bounds.end());
+    // Part p holds the leads from bounds[p - 1] up to below bounds[p].
+    std::vector<std::uint64_t> picked;
+    constexpr std::size_t kParts = 8 * kSortThreads;
+    for (std::size_t p = 1; p < kParts; ++p) {
+      const std::uint64_t bound = bounds[p * bounds.size() / kParts];
+      if (picked.empty() || bound > picked.back()) picked.push_back(bound);
+    }
+    const std::size_t parts = picked.size() + 1;
+    const auto partOf = [&picked](std::uint64_t lead) {
+      return static_cast<std::size_t>(std::upper_bound(picked.begin(), picked.end(), lead) -
+                                      picked.begin());
+    };
+    std::vector<std::size_t> starts(parts + 1, 0);
+    for (const Item& item : items) ++starts[partOf(item.lead) + 1];
+    for (std::size_t p = 0; p < parts; ++p) starts[p + 1] += starts[p];
+    std::vector<Item> dealt(items.size());
+    std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
+    for (const Item& item : items) dealt[next[partOf(item.lead)]++] = item;
+
+    std::atomic<std::size_t> nextPart{0};
+    const auto work = [&] {
+      for (std::size_t p = nextPart++; p < parts; p = nextPart++)
+        sortItems(dealt, starts[p], starts[p + 1]);
+    };
+    std::vector<std::thread> threads;
+    try {
+      for (std::size_t t = 1; t < kSortThreads; ++t) threads.emplace_back(work);
+    } catch (const std::system_error&) {
+      if (threads.empty()) return false;
+    }
+    work();
+    for (std::thread& thread : threads) thread.join();
+    items = std::move(dealt);
+    return true;
+  }
+
   // The item of entry `id` for the bytes of its text from `offset` on.
   Item itemOf(std::uint32_t id, std::size_t offset) const {
     const Key key = entries_[id].key;

@@ -260,5 +260,38 @@ TEST(KeyTable, KeysOutliveTheTextsTheyWereCopiedFrom) {
   EXPECT_EQ(*table.find("name 12345"), 12345);
 }
 
+// A table large enough to be sorted in parts on several threads gives the
+// order of one sort: texts alike over many bytes, a few leads held by many
+// keys, repeats after their later insertion.
+TEST(KeyTable, LargeTablesSortedInPartsAscendAsOneSortWould) {
+  std::mt19937 random(11);
+  std::vector<std::string> texts;
+  const char* const leads[] = {"", "a", "Bernard, Emil  :  ", "Bernard, Emil  :  Z", "\xE9", "zz"};
+  for (int i = 0; i < 150000; ++i)
+    texts.push_back(leads[random() % std::size(leads)] + std::to_string(random() % 90000));
+  Names table(texts.size());
+  for (const std::string& text : texts) table.insert(text);
+  std::vector<std::string> expected(texts);
+  std::sort(expected.begin(), expected.end());
+  expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+  EXPECT_EQ(keysOf(table), expected);
+
+  // Repeats of integers: the later insertion of equal keys first.
+  KeyTable<std::int32_t, int> numbers(200000, KeyRepeats::Held);
+  std::vector<std::pair<std::int32_t, int>> inserted;
+  for (int i = 0; i < 200000; ++i) {
+    const auto key = static_cast<std::int32_t>(random() % 50000) - 25000;
+    numbers.insert(key).row = i;
+    inserted.emplace_back(key, i);
+  }
+  std::sort(inserted.begin(), inserted.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first < b.first : a.second > b.second;
+  });
+  for (std::size_t i = 0; i < inserted.size(); ++i) {
+    ASSERT_EQ(numbers.key(i), inserted[i].first) << i;
+    ASSERT_EQ(numbers.row(i), inserted[i].second) << i;
+  }
+}
+
 }  // namespace
 }  // namespace frame
