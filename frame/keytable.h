@@ -84,10 +84,12 @@ class KeyTable {
   // distinct keys a key already held gives its own row, which is still
   // handled on a full table. A new entry beyond the capacity raises "Array
   // Index Out of Bounds error!" at the current line, before any change.
-  Inserted insert(Key key) {
-    std::uint64_t hash = 0;
+  Inserted insert(Key key) { return insert(key, distinct_ ? hashOf(key) : 0); }
+  // The same with the key's hash, hashOf(key), made before: a run of
+  // insertions whose buckets are fetched ahead (prefetch()) waits less on
+  // memory.
+  Inserted insert(Key key, std::uint64_t hash) {
     if (distinct_) {
-      hash = hashOf(key);
       const std::uint32_t found = lookup(key, hash);
       if (found != kNone) return {entries_[found].row, false};
     }
@@ -105,6 +107,20 @@ class KeyTable {
     }
     sorted_ = false;
     return {entries_.back().row, true};
+  }
+
+  // The hash of a key, as a table of distinct keys finds it by.
+  static std::uint64_t hashOf(Key key) {
+    // Mixed, so that the low bits that pick a bucket depend on every bit.
+    std::uint64_t h = std::hash<Key>{}(key);
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDULL;
+    h ^= h >> 33;
+    return h;
+  }
+  // Starts fetching the bucket where a key of this hash is looked for.
+  void prefetch(std::uint64_t hash) const {
+    if (!buckets_.empty()) __builtin_prefetch(&buckets_[hash & (buckets_.size() - 1)]);
   }
 
   // The row of an equal key, or nullptr when none is held; valid until the
@@ -163,7 +179,7 @@ class KeyTable {
   void clear() {
     entries_.clear();
     hashes_.clear();
-    std::fill(buckets_.begin(), buckets_.end(), kNone);
+    std::fill(buckets_.begin(), buckets_.end(), kEmpty);
     order_.clear();
     sorted_ = true;
     texts_.clear();
@@ -177,36 +193,35 @@ class KeyTable {
     Row row;
   };
 
-  static std::uint64_t hashOf(Key key) {
-    // Mixed, so that the low bits that pick a bucket depend on every bit.
-    std::uint64_t h = std::hash<Key>{}(key);
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDULL;
-    h ^= h >> 33;
-    return h;
+  // A bucket holds an entry's id and, above it, the high half of its
+  // hash, so that a probe tells most other keys apart in the bucket itself.
+  static constexpr std::uint64_t kEmpty = UINT64_MAX;
+  static std::uint64_t bucketOf(std::uint32_t id, std::uint64_t hash) {
+    return (hash & 0xFFFFFFFF00000000ULL) | id;
   }
 
   std::uint32_t lookup(Key key, std::uint64_t hash) const {
     if (buckets_.empty()) return kNone;
     const std::size_t mask = buckets_.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-      const std::uint32_t id = buckets_[i];
-      if (id == kNone) return kNone;
-      if (hashes_[id] == hash && entries_[id].key == key) return id;
+      const std::uint64_t bucket = buckets_[i];
+      if (bucket == kEmpty) return kNone;
+      const auto id = static_cast<std::uint32_t>(bucket);
+      if ((bucket ^ hash) >> 32 == 0 && hashes_[id] == hash && entries_[id].key == key) return id;
     }
   }
 
   void place(std::uint32_t id, std::uint64_t hash) {
     const std::size_t mask = buckets_.size() - 1;
     std::size_t i = hash & mask;
-    while (buckets_[i] != kNone) i = (i + 1) & mask;
-    buckets_[i] = id;
+    while (buckets_[i] != kEmpty) i = (i + 1) & mask;
+    buckets_[i] = bucketOf(id, hash);
   }
 
   void rehash() {
     std::size_t size = buckets_.empty() ? 16 : buckets_.size() * 2;
     while (size < entries_.size() * 2) size *= 2;
-    buckets_.assign(size, kNone);
+    buckets_.assign(size, kEmpty);
     for (std::size_t id = 0; id < entries_.size(); ++id)
       place(static_cast<std::uint32_t>(id), hashes_[id]);
   }
@@ -224,9 +239,11 @@ class KeyTable {
     // Each item carries eight bytes of its key as a number (a text key) or
     // the key itself, so that the comparisons stay in the items.
     std::vector<Item> items(entries_.size());
-    for (std::size_t id = 0; id < items.size(); ++id)
-      items[id] = itemOf(static_cast<std::uint32_t>(id), 0);
-    if (items.size() < kSortInParts || !sortInParts(items)) sortItems(items, 0, items.size());
+    if (items.size() < kSortInParts || !sortInParts(items)) {
+      for (std::size_t id = 0; id < items.size(); ++id)
+        items[id] = itemOf(static_cast<std::uint32_t>(id), 0);
+      sortItems(items, 0, items.size());
+    }
     order_.resize(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) order_[i] = items[i].id;
     sorted_ = true;
@@ -269,14 +286,43 @@ class KeyTable {
     }
   }
 
+  // Runs work(part) for parts [0, parts) on several threads, the calling
+  // one among them; false when no other thread could be started (nothing
+  // has run then).
+  template <class Work>
+  static bool inParallel(std::size_t parts, const Work& work) {
+    std::atomic<std::size_t> next{0};
+    const auto run = [&] {
+      for (std::size_t p = next++; p < parts; p = next++) work(p);
+    };
+    std::vector<std::thread> threads;
+    try {
+      for (std::size_t t = 1; t < kSortThreads; ++t) threads.emplace_back(run);
+    } catch (const std::system_error&) {
+      if (threads.empty()) return false;
+    }
+    run();
+    for (std::thread& thread : threads) thread.join();
+    return true;
+  }
+
   // A large table is sorted in parts on several threads: the items are
   // dealt into parts by their first eight bytes, at bounds drawn from a
   // sample, so that every part holds all the items of its bytes and the
   // parts in a row are the items in order. False when no thread could be
-  // started (the items are then as they were).
+  // started (the items are then not made).
   static constexpr std::size_t kSortInParts = std::size_t{1} << 16;
-  static constexpr std::size_t kSortThreads = 4;
+  static constexpr std::size_t kSortThreads = 8;
   bool sortInParts(std::vector<Item>& items) const {
+    // The items, made in stretches of the entries.
+    constexpr std::size_t kStretch = std::size_t{1} << 14;
+    const std::size_t stretches = (items.size() + kStretch - 1) / kStretch;
+    const bool made = inParallel(stretches, [&](std::size_t k) {
+      const std::size_t to = std::min(items.size(), (k + 1) * kStretch);
+      for (std::size_t id = k * kStretch; id < to; ++id)
+        items[id] = itemOf(static_cast<std::uint32_t>(id), 0);
+    });
+    if (!made) return false;
     std::vector<std::uint64_t> bounds;
     const std::size_t step = items.size() / 4096 + 1;
     for (std::size_t i = 0; i < items.size(); i += step) bounds.push_back(items[i].lead);
@@ -300,19 +346,8 @@ class KeyTable {
     std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
     for (const Item& item : items) dealt[next[partOf(item.lead)]++] = item;
 
-    std::atomic<std::size_t> nextPart{0};
-    const auto work = [&] {
-      for (std::size_t p = nextPart++; p < parts; p = nextPart++)
-        sortItems(dealt, starts[p], starts[p + 1]);
-    };
-    std::vector<std::thread> threads;
-    try {
-      for (std::size_t t = 1; t < kSortThreads; ++t) threads.emplace_back(work);
-    } catch (const std::system_error&) {
-      if (threads.empty()) return false;
-    }
-    work();
-    for (std::thread& thread : threads) thread.join();
+    if (!inParallel(parts, [&](std::size_t p) { sortItems(dealt, starts[p], starts[p + 1]); }))
+      for (std::size_t p = 0; p < parts; ++p) sortItems(dealt, starts[p], starts[p + 1]);
     items = std::move(dealt);
     return true;
   }
@@ -349,7 +384,7 @@ class KeyTable {
   bool distinct_;
   std::vector<Entry> entries_;                // in insertion order
   std::vector<std::uint64_t> hashes_;         // per entry, distinct tables only
-  std::vector<std::uint32_t> buckets_;        // entry ids, open addressing
+  std::vector<std::uint64_t> buckets_;        // entry ids and hash halves, open addressing
   mutable std::vector<std::uint32_t> order_;  // entry ids in ascending order
   mutable bool sorted_ = true;
   TextStore texts_;

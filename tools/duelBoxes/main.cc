@@ -122,8 +122,9 @@ class PairCounter final : public frame::GameHandler {
     const auto found = local_.insert(players_.key());
     if (found.added) {
       found.row = static_cast<std::uint32_t>(firstSeen_.size());
+      const std::string_view key = local_.keep(players_.key());
       firstSeen_.push_back(
-          LocalPair{local_.keep(players_.key()), local_.keep(line), lineNumber(), 0});
+          LocalPair{key, local_.keep(line), lineNumber(), 0, PairTable::hashOf(key)});
     }
     ++firstSeen_[found.row].games;
   }
@@ -132,11 +133,17 @@ class PairCounter final : public frame::GameHandler {
   // lines of the pieces before it; a new pair beyond the capacity ends the
   // run with the report of the line that first brought it.
   void add(const PairCounter& piece, std::int64_t& lineOffset) {
-    for (const LocalPair& pair : piece.firstSeen_) {
+    // The buckets of the pairs a little ahead are fetched while each pair
+    // is entered: most pairs are new, and their buckets far apart.
+    constexpr std::size_t kAhead = 8;
+    const std::vector<LocalPair>& pairs = piece.firstSeen_;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+      if (i + kAhead < pairs.size()) pairs_->prefetch(pairs[i + kAhead].hash);
+      const LocalPair& pair = pairs[i];
       if (pairs_->size() >= pairs_->capacity() && !pairs_->contains(pair.key))
         throw frame::ToolFailure{frame::Failure::ArrayIndexOutOfBounds,
                                  lineOffset + pair.lineNumber, std::string(pair.line)};
-      pairs_->insert(pair.key).row.games += pair.games;
+      pairs_->insert(pair.key, pair.hash).row.games += pair.games;
     }
     lineOffset += piece.lines_;
   }
@@ -147,6 +154,7 @@ class PairCounter final : public frame::GameHandler {
     std::string_view line;        // that first completed it
     std::int64_t lineNumber = 0;  // its number in the piece
     std::int32_t games = 0;
+    std::uint64_t hash = 0;  // its key's in the pairs of the file
   };
 
   PairTable* pairs_ = nullptr;
