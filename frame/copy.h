@@ -21,6 +21,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "output.h"
 #include "pieces.h"
@@ -105,7 +106,8 @@ class CopyFiles {
 
   template <typename Handler>
   void readInPieces(Handler& handler) {
-    if constexpr (requires(Handler & total, const Handler& piece) { total.add(piece); }) {
+    if constexpr (requires(Handler & total, const Handler& piece) { total.add(piece); } &&
+                  std::is_constructible_v<Handler, Output&>) {
       using Job = PieceJob<Handler>;
       counted_ = readGamesInPieces<Job>(*cutter_, handler, [&](Job& job) {
         out.writeFrom(job.out);

@@ -253,6 +253,10 @@ class CopyHandler : public GameHandler {
   explicit CopyHandler(Output& out) : out_(out) {}
   void endGame(GameBuffer& lines, std::size_t n, bool preamble) override;
   std::int64_t written() const { return written_; }
+  // Adds the games written by the handler of a piece of the input, for a
+  // tool that keeps nothing else from game to game (see
+  // CopyFiles::openInPieces).
+  void add(const CopyHandler& piece) { written_ += piece.written_; }
 
  protected:
   Output& out_;

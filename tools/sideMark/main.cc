@@ -47,7 +47,9 @@ int main(int argc, char** argv) {
     run.clashTest(0, {"outK.pgn"});
 
     frame::CopyFiles files("outK.pgn");
-    files.open(run.arg(0));
+    // Each line is marked on its own: the input is read in pieces on
+    // several threads.
+    files.openInPieces(run.arg(0));
     SideMark tool(files.out);
     files.readAll(tool);
     files.saySummary(run.arg(0), tool.written());
