@@ -223,6 +223,15 @@ void Output::close() {
   if (std::fclose(file) != 0) writeFailed(name_, errno);
 }
 
+void Output::flushAhead() {
+  if (file_ == nullptr || used_ == 0 || inMemory_) return;
+  if (io_ == nullptr) io_ = BackgroundIo::forWriting(lane_);
+  if (io_ == nullptr) return;
+  io_->wait(pending_);
+  if (pending_.error != 0) return;
+  handOver();
+}
+
 void say(std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fwrite("\r\n", 1, 2, stdout);

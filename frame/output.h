@@ -56,6 +56,10 @@ class Output {
   // Flushes and closes the file; a write that failed on the way is
   // reported here at the latest.
   void close();
+  // Hands what the buffer holds to the background writer without waiting
+  // for it, so that the files of a set are written at once before they are
+  // closed one by one; a failed write is left for close() to report.
+  void flushAhead();
 
   const std::string& name() const { return name_; }
   // The writing thread of the output's file (see BackgroundIo), chosen

@@ -68,6 +68,9 @@ Output& OutputSet::create(std::string_view name) {
 }
 
 void OutputSet::close(std::size_t from, std::size_t to) {
+  // The last buffers go to the writing threads at once; the files are then
+  // closed in order, each once its writes are done.
+  for (std::size_t i = from; i < to; ++i) outputs_[i]->flushAhead();
   for (std::size_t i = from; i < to; ++i) outputs_[i]->close();
 }
 

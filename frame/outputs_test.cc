@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "frame/failure.h"
 #include "frame/test_files.h"
 
 namespace frame {
@@ -75,6 +76,32 @@ TEST(OutputSetTest, ManyOutputsOpenAtOnce) {
   }
   EXPECT_EQ(testing::fileContents((dir / "1099").string()), "1099\r\n");
   std::filesystem::remove_all(dir);
+}
+
+// Closing a set hands every last buffer to the writers first; a write that
+// failed is still reported by the close of its own file, after the files
+// before it are complete.
+TEST(OutputSetTest, ClosingTheSetReportsAFailedWriteInOrder) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const std::string first = tempPath("first");
+  const std::string last = tempPath("last");
+  std::string reported;
+  {
+    OutputSet set(3);
+    set.create(first).writeLine("a");
+    set.create("/dev/full").writeLine("b");
+    set.create(last).writeLine("c");
+    try {
+      set.close();
+    } catch (const SystemFailure& failure) {
+      reported = failure.what();
+    }
+  }
+  EXPECT_NE(reported.find("cannot write /dev/full"), std::string::npos) << reported;
+  EXPECT_EQ(testing::fileContents(first), "a\r\n");
+  EXPECT_EQ(testing::fileContents(last), "c\r\n");
+  std::filesystem::remove(first);
+  std::filesystem::remove(last);
 }
 
 }  // namespace
