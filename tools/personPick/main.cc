@@ -10,6 +10,7 @@
 
 #include "frame/game.h"
 #include "frame/output.h"
+#include "frame/outputs.h"
 #include "frame/pieces.h"
 #include "frame/run.h"
 #include "frame/tags.h"
@@ -234,7 +235,10 @@ int main(int argc, char** argv) {
           files.writeFrom(piece.files);
           tool.add(piece.tool);
         },
-        [name] { return std::make_unique<PersonPiece>(name); });
+        [name] { return std::make_unique<PersonPiece>(name); },
+        // Eight files in memory per piece: fewer pieces at once keep the
+        // memory of a run small.
+        frame::kSplitWorkers);
     files.close();
 
     std::string gamesIn("\nNumber of games in ");
