@@ -21,19 +21,17 @@
 #pragma once
 
 #include <algorithm>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <system_error>
-#include <thread>
 #include <type_traits>
 #include <vector>
 
 #include "failure.h"
+#include "parallel.h"
 
 namespace frame {
 
@@ -239,7 +237,9 @@ class KeyTable {
     // Each item carries eight bytes of its key as a number (a text key) or
     // the key itself, so that the comparisons stay in the items.
     std::vector<Item> items(entries_.size());
-    if (items.size() < kSortInParts || !sortInParts(items)) {
+    if (items.size() >= kSortInParts) {
+      sortInParts(items);
+    } else {
       for (std::size_t id = 0; id < items.size(); ++id)
         items[id] = itemOf(static_cast<std::uint32_t>(id), 0);
       sortItems(items, 0, items.size());
@@ -286,43 +286,21 @@ class KeyTable {
     }
   }
 
-  // Runs work(part) for parts [0, parts) on several threads, the calling
-  // one among them; false when no other thread could be started (nothing
-  // has run then).
-  template <class Work>
-  static bool inParallel(std::size_t parts, const Work& work) {
-    std::atomic<std::size_t> next{0};
-    const auto run = [&] {
-      for (std::size_t p = next++; p < parts; p = next++) work(p);
-    };
-    std::vector<std::thread> threads;
-    try {
-      for (std::size_t t = 1; t < kSortThreads; ++t) threads.emplace_back(run);
-    } catch (const std::system_error&) {
-      if (threads.empty()) return false;
-    }
-    run();
-    for (std::thread& thread : threads) thread.join();
-    return true;
-  }
-
   // A large table is sorted in parts on several threads: the items are
   // dealt into parts by their first eight bytes, at bounds drawn from a
   // sample, so that every part holds all the items of its bytes and the
-  // parts in a row are the items in order. False when no thread could be
-  // started (the items are then not made).
+  // parts in a row are the items in order.
   static constexpr std::size_t kSortInParts = std::size_t{1} << 16;
   static constexpr std::size_t kSortThreads = 8;
-  bool sortInParts(std::vector<Item>& items) const {
+  void sortInParts(std::vector<Item>& items) const {
     // The items, made in stretches of the entries.
     constexpr std::size_t kStretch = std::size_t{1} << 14;
     const std::size_t stretches = (items.size() + kStretch - 1) / kStretch;
-    const bool made = inParallel(stretches, [&](std::size_t k) {
+    inParallel(stretches, kSortThreads, [&](std::size_t k) {
       const std::size_t to = std::min(items.size(), (k + 1) * kStretch);
       for (std::size_t id = k * kStretch; id < to; ++id)
         items[id] = itemOf(static_cast<std::uint32_t>(id), 0);
     });
-    if (!made) return false;
     std::vector<std::uint64_t> bounds;
     const std::size_t step = items.size() / 4096 + 1;
     for (std::size_t i = 0; i < items.size(); i += step) bounds.push_back(items[i].lead);
@@ -346,10 +324,9 @@ class KeyTable {
     std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
     for (const Item& item : items) dealt[next[partOf(item.lead)]++] = item;
 
-    if (!inParallel(parts, [&](std::size_t p) { sortItems(dealt, starts[p], starts[p + 1]); }))
-      for (std::size_t p = 0; p < parts; ++p) sortItems(dealt, starts[p], starts[p + 1]);
+    inParallel(parts, kSortThreads,
+               [&](std::size_t p) { sortItems(dealt, starts[p], starts[p + 1]); });
     items = std::move(dealt);
-    return true;
   }
 
   // The item of entry `id` for the bytes of its text from `offset` on.

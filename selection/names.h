@@ -19,7 +19,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -318,27 +317,11 @@ class NamePick final : public SelectHandler {
   std::vector<std::pair<std::size_t, std::size_t>> heldSizes_;
 };
 
-// One piece of the input read for a NamePick: its outputs in memory and its
-// own handler.
-template <class Test>
-struct NamePiece {
-  explicit NamePiece(const Test& test) : tool(out, exclude, test) {}
-  frame::Output out{frame::Output::InMemory{}};
-  frame::Output exclude{frame::Output::InMemory{}};
-  NamePick<Test> tool;
-  NamePick<Test>& handler() { return tool; }
-};
-
 template <typename Handler>
 void ManifestFiles::readAll(Handler& handler) {
-  using Piece = NamePiece<std::remove_cvref_t<decltype(handler.lineTest())>>;
+  using Piece = SelectPiece<Handler>;
   games_ = frame::readGamesInPiecesMadeBy<Piece>(
-      *cutter_, handler,
-      [&](Piece& piece) {
-        out.writeFrom(piece.out);
-        exclude.writeFrom(piece.exclude);
-        handler.add(piece.tool);
-      },
+      *cutter_, handler, [&](Piece& piece) { piece.mergeInto(out, exclude, handler); },
       [&handler] { return std::make_unique<Piece>(handler.lineTest()); }, workers_);
   out.close();
   manifest.close();

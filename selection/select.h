@@ -46,6 +46,29 @@ class SelectHandler : public frame::GameHandler {
   std::int64_t keepCount_ = 0;
 };
 
+// One piece of the input of a selecting tool, read on a thread of its own
+// (see frame/pieces.h): its out and exclude files in memory and a handler of
+// the tool's type on them, made from the tool's settings, which the pieces
+// share and only read.
+template <class Tool>
+struct SelectPiece {
+  template <class... Settings>
+  explicit SelectPiece(const Settings&... settings) : tool(out, exclude, settings...) {}
+
+  Tool& handler() { return tool; }
+  // Writes the piece's games to the tool's files and adds what its handler
+  // did to the tool's own (`total.add(tool)`).
+  void mergeInto(frame::Output& toOut, frame::Output& toExclude, Tool& total) {
+    toOut.writeFrom(out);
+    toExclude.writeFrom(exclude);
+    total.add(tool);
+  }
+
+  frame::Output out{frame::Output::InMemory{}};
+  frame::Output exclude{frame::Output::InMemory{}};
+  Tool tool;
+};
+
 // "\nfinished: be sure to rename/copy " + out + " and " + exclude.
 void sayFinished(std::string_view out, std::string_view exclude);
 // With a manifest: out + ", " + manifest + " and " + exclude.

@@ -7,12 +7,11 @@
 #include <cstdint>
 #include <exception>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "frame/keytable.h"
 #include "frame/outputs.h"
+#include "frame/parallel.h"
 #include "frame/pieces.h"
 #include "frame/reader.h"
 #include "frame/run.h"
@@ -209,17 +208,8 @@ void writeManifest(PairTable& pairs, frame::Output& manifest) {
     }
   };
   for (std::size_t from = 0; from < count; from += texts.size() * kPartLines) {
-    std::vector<std::thread> threads;
-    std::size_t part = 1;
-    try {
-      for (; part < texts.size(); ++part)
-        threads.emplace_back(make, part, from + part * kPartLines);
-    } catch (const std::system_error&) {
-      // Without threads, the rest is made here.
-      for (; part < texts.size(); ++part) make(part, from + part * kPartLines);
-    }
-    make(0, from);
-    for (std::thread& thread : threads) thread.join();
+    frame::inParallel(texts.size(), texts.size(),
+                      [&](std::size_t part) { make(part, from + part * kPartLines); });
     for (const std::string& text : texts) manifest.write(text);
   }
 }

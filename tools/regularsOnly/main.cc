@@ -106,17 +106,6 @@ class RegularsOnly final : public selection::SelectHandler {
   bool blackRegular_ = false;  // `flagB`
 };
 
-// One piece of the input in the selecting pass, read on a thread of its
-// own: its outputs in memory and its own handler, which shares the table.
-struct RegularsPiece {
-  RegularsPiece(const Players& players, std::int32_t minimum)
-      : tool(out, exclude, players, minimum) {}
-  frame::Output out{frame::Output::InMemory{}};
-  frame::Output exclude{frame::Output::InMemory{}};
-  RegularsOnly tool;
-  RegularsOnly& handler() { return tool; }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -146,14 +135,10 @@ int main(int argc, char** argv) {
     frame::PieceCutter selecting;
     selecting.open(run.arg(0), frame::Passes::Several);
     RegularsOnly tool(out, exclude, players, minimum);
-    frame::readGamesInPiecesMadeBy<RegularsPiece>(
-        selecting, tool,
-        [&](RegularsPiece& piece) {
-          out.writeFrom(piece.out);
-          exclude.writeFrom(piece.exclude);
-          tool.add(piece.tool);
-        },
-        [&players, minimum] { return std::make_unique<RegularsPiece>(players, minimum); });
+    using Piece = selection::SelectPiece<RegularsOnly>;
+    frame::readGamesInPiecesMadeBy<Piece>(
+        selecting, tool, [&](Piece& piece) { piece.mergeInto(out, exclude, tool); },
+        [&players, minimum] { return std::make_unique<Piece>(players, minimum); });
     out.close();
     exclude.close();
 
