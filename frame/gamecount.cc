@@ -62,7 +62,7 @@ std::int64_t countGameStarts(std::string_view text) {
 
 std::int64_t countGameStarts(std::FILE* file, const std::string& path) {
   // A block small enough to stay in the cache; a longer line makes it grow.
-  std::size_t capacity = std::size_t{1} << 18;
+  std::size_t capacity = readSizes().countBlock;
   std::unique_ptr<char[]> buffer(new char[capacity]);
   std::size_t held = 0;  // the bytes of an unfinished line, at the front
   std::int64_t games = 0;
@@ -73,11 +73,11 @@ std::int64_t countGameStarts(std::FILE* file, const std::string& path) {
       buffer = std::move(bigger);
       capacity *= 2;
     }
-    const std::size_t got = std::fread(buffer.get() + held, 1, capacity - held, file);
-    if (got == 0) {
-      if (std::ferror(file)) readFailed(path, errno);
-      return games + countGameStarts(std::string_view(buffer.get(), held));
-    }
+    const BlockRead read = readBlock(file, buffer.get() + held, capacity - held);
+    // No count is given after a failed read: nothing more is read.
+    if (read.error != 0) readFailed(path, read.error);
+    const std::size_t got = read.got;
+    if (got == 0) return games + countGameStarts(std::string_view(buffer.get(), held));
     const std::size_t size = held + got;
     // The whole lines read: up to the last line end.
     // The bytes held before held no line end.

@@ -7,10 +7,10 @@
 //   frame::OutputSet outputs(4);
 //   for (std::string_view name : {"resW.pgn", "resD.pgn", "resB.pgn", "resN.pgn"})
 //     outputs.create(name);
-//   frame::GameReader input;
-//   input.open(run.arg(0));
+//   frame::InputFile input;
 //   Tool tool(outputs);               // a frame::SplitHandler
-//   input.readAll(tool);
+//   std::exception_ptr failure;
+//   frame::splitGames<frame::SplitPart<Tool>>(run.arg(0), input, outputs, tool, ...);
 //   outputs.close();
 //   input.close();
 //   ... outputs.written(i) games went to output i ...
@@ -161,12 +161,14 @@ struct SplitPart {
 
 // The games of a file split in pieces on several threads (see pieces.h):
 // each piece is read by a Part of the tool's own (a SplitPart, or a type
-// of the same members), whose games are replayed into `outputs` in the order of the file, and
-// `merge(part)` adds the part's own counts to the tool's. The input is
-// opened first, then `opened()` runs (the outputs created after the input
-// is opened). A file that is no regular file is read in one pass by the
-// tool's own handler; tool.games() then gives the game starts read. A
-// failure to read the input is held back as readAllHolding() does, in `failure`.
+// of the same members), whose games are replayed into `outputs` in the
+// order of the file, and `merge(part)` adds the part's own counts to the
+// tool's. The input is opened first, then `opened()` runs (the outputs
+// created after the input is opened). A file that is no regular file is
+// read in one pass by the tool's own handler; tool.games() then gives the
+// game starts read. A failure to read the input is held back as
+// readAllHolding() does, in `failure`. The input is left open in `input`,
+// for the final stage to close after the outputs.
 bool isRegularFile(std::string_view path);
 // The pieces are read by this many threads: with a piece in memory twice
 // over (its bytes and what its games wrote), more would cost memory and
@@ -174,30 +176,34 @@ bool isRegularFile(std::string_view path);
 // does alone.
 inline constexpr std::size_t kSplitWorkers = 4;
 template <class Part, class Tool, class Opened, class Merge>
-void splitGames(std::string_view path, OutputSet& outputs, Tool& tool, Opened&& opened,
-                Merge&& merge, std::exception_ptr& failure, Passes passes = Passes::One) {
+void splitGames(std::string_view path, InputFile& input, OutputSet& outputs, Tool& tool,
+                Opened&& opened, Merge&& merge, std::exception_ptr& failure,
+                Passes passes = Passes::One) {
   if (!isRegularFile(path)) {
-    GameReader input;
-    input.open(path, passes);
+    GameReader reader;
+    reader.open(path, passes);
     opened();
-    failure = readAllHolding(input, tool);
-    input.close();
+    failure = readAllHolding(reader, tool);
+    input.hold(reader.releaseFile(), path);
     return;
   }
   closeInput(openInput(std::string(path)), std::string(path));
   opened();
+  PieceCutter cutter;
+  cutter.open(path);
   try {
-    readGamesInPieces<Part>(
-        path, tool,
+    readGamesInPieces<Part, AtReadFailure::EndHeldGame>(
+        cutter, tool,
         [&](Part& part) {
           outputs.replay(part.outputs);
           tool.addGames(part.handler());
           merge(part);
         },
-        PieceSizes{}, kSplitWorkers);
+        kSplitWorkers);
   } catch (const ReadFailure&) {
     failure = std::current_exception();
   }
+  cutter.handOver(input);
 }
 
 // Ends the run with the read failure held back, if any.

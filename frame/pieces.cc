@@ -59,6 +59,7 @@ void PieceCutter::open(std::string_view path, Passes passes) {
   file_ = openInput(path_, passes);
   carry_.clear();
   eof_ = false;
+  readError_ = 0;
   handedOut_ = false;
 }
 
@@ -72,17 +73,30 @@ bool PieceCutter::readMore(Piece& piece) {
     piece.bytes = std::move(bigger);
     piece.capacity = grown;
   }
-  const std::size_t got = std::fread(piece.bytes.get() + piece.size, 1, blockSize_, file_);
-  if (got < blockSize_ && std::ferror(file_)) readFailed(path_, errno);
-  piece.size += got;
-  if (got < blockSize_) eof_ = true;
-  return got > 0;
+  const BlockRead read = readBlock(file_, piece.bytes.get() + piece.size, blockSize_);
+  piece.size += read.got;
+  if (read.error != 0) {
+    readError_ = read.error;
+    eof_ = true;
+    return false;
+  }
+  if (read.got < blockSize_) eof_ = true;
+  return read.got > 0;
+}
+
+void PieceCutter::endAtFailure(Piece& piece) {
+  // A CR at the end ends its line, as it does for a line reader that can
+  // read no further.
+  piece.size = lastLineStart(piece.bytes.get(), 0, piece.size, 0);
+  piece.boundary = piece.size;
+  piece.readError = readError_;
 }
 
 bool PieceCutter::next(Piece& piece) {
   if (eof_ && carry_.empty() && handedOut_) return false;
   piece.continued = handedOut_;
   piece.unended = false;
+  piece.readError = 0;
   if (piece.capacity < carry_.size()) {
     piece.bytes.reset(new char[carry_.size() + LineReader::kTail]);
     piece.capacity = carry_.size();
@@ -96,6 +110,10 @@ bool PieceCutter::next(Piece& piece) {
   for (;;) {
     const std::size_t before = piece.size;
     const bool read = readMore(piece);
+    if (readError_ != 0) {
+      endAtFailure(piece);
+      break;
+    }
     const char* const bytes = piece.bytes.get();
     Cut cut = findLastCut(bytes, piece.size, std::max(from, before));
     if (cut.start == 0 && from < before) cut = cutAt(bytes, piece.size, from, before);

@@ -30,6 +30,13 @@
 // nothing for an empty preamble. A failure raised in a piece is raised
 // after the merge of every piece before it and of that piece itself (with
 // what it had done up to the failure), with its line number in the file.
+//
+// A read that fails ends the reading as it does in one pass: no further
+// read is made, the whole lines read before it form the last piece, and
+// the failure is raised once that piece is merged, its handler standing
+// where a handler of one pass would (AtReadFailure says whether the game
+// it holds is then ended, as a tool with a final stage wants). The cutter
+// is left open: its owner closes it, after its outputs.
 #pragma once
 
 #include <condition_variable>
@@ -51,6 +58,7 @@
 #include "failure.h"
 #include "output.h"
 #include "run.h"
+#include "settings.h"
 
 namespace frame {
 
@@ -62,11 +70,13 @@ struct Piece {
   std::size_t boundary = 0;  // where that line starts; size for the last piece
   bool continued = false;    // a piece comes before it
   bool unended = false;      // it reached the limit without a cut: the rest of the file follows
+  int readError = 0;         // the read after its bytes failed: the last piece
 };
 
+// The run's sizes unless told otherwise (settings.h).
 struct PieceSizes {
-  std::size_t block = std::size_t{1} << 20;   // the bytes read at a time, and a piece's least
-  std::size_t limit = std::size_t{32} << 20;  // the most a piece may grow to for a cut
+  std::size_t block = readSizes().block;       // the bytes read at a time, and a piece's least
+  std::size_t limit = readSizes().pieceLimit;  // the most a piece may grow to for a cut
 };
 
 // Cuts a file into pieces of a block or more: a piece ends before the last
@@ -86,17 +96,25 @@ class PieceCutter {
   bool next(Piece& piece);
   // Closes the file; a failure here ends the run like a read failure.
   void close();
-  // The file, after an unended piece, for the rest to be read from.
+  // The file, after an unended piece, for the rest to be read from, and
+  // back once it has been read, for close().
   std::FILE* takeFile() {
     std::FILE* file = file_;
     file_ = nullptr;
     return file;
   }
+  void giveBack(std::FILE* file) { file_ = file; }
+  // Hands the file over, still open, to be closed later.
+  void handOver(InputFile& input) { input.hold(takeFile(), path_); }
   const std::string& path() const { return path_; }
 
  private:
-  // Reads more of the file behind the piece's bytes; false at its end.
+  // Reads more of the file behind the piece's bytes; false at its end or
+  // after a failed read.
   bool readMore(Piece& piece);
+  // Ends the piece after its last whole line, the last piece of a read
+  // that failed.
+  void endAtFailure(Piece& piece);
 
   std::size_t blockSize_;
   std::size_t limit_;
@@ -104,6 +122,7 @@ class PieceCutter {
   std::string path_;
   std::string carry_;  // the bytes read behind the last cut
   bool eof_ = false;
+  int readError_ = 0;       // of the read that ended the file
   bool handedOut_ = false;  // a piece has been
 };
 
@@ -167,21 +186,47 @@ struct PieceResult {
   std::exception_ptr error;
   std::int64_t lines = 0;  // the piece's own, without the next one's first line
   std::int64_t games = 0;
+  int readError = 0;  // its reading reached the failed read
   bool done = false;
 };
 
+// What a failed read does to the game held when it is met: nothing (the
+// run ends with the failure), or ends the game, as the end of the input
+// would, for a tool whose final stage runs before the failure is reported.
+enum class AtReadFailure { Stop, EndHeldGame };
+
+// Reads the input through the handler as GameReader::readAll() does; a
+// failure to read it is raised, the held game ended first if so asked.
+template <AtReadFailure kAtFailure, class Handler>
+void readAllAt(GameReader& reader, Handler& handler) {
+  if constexpr (kAtFailure == AtReadFailure::Stop) {
+    reader.readAll(handler);
+  } else {
+    try {
+      reader.readAll(handler);
+    } catch (const ReadFailure&) {
+      handler.endGame(reader.lines(), reader.lines().size(), reader.games() == 0);
+      throw;
+    }
+  }
+}
+
 // Reads one piece with a new job, made by makeJob().
-template <class Job, class MakeJob>
+template <AtReadFailure kAtFailure, class Job, class MakeJob>
 void readPiece(PieceResult<Job>& result, const MakeJob& makeJob) {
   try {
     result.job = makeJob();
     GameReader reader(1);
     Piece& piece = result.piece;
-    reader.openBytes(std::move(piece.bytes), piece.size, piece.boundary, piece.continued);
+    reader.openBytes(std::move(piece.bytes), piece.size, piece.boundary, piece.continued,
+                     piece.readError);
     try {
-      reader.readAll(result.job->handler());
+      readAllAt<kAtFailure>(reader, result.job->handler());
     } catch (const ToolFailure& failure) {
       result.failure = failure;
+    } catch (const ReadFailure&) {
+      // The failed read: raised, with the file's name, once this is merged.
+      result.readError = piece.readError;
     }
     result.lines = reader.lineNumber() - (piece.boundary < piece.size ? 1 : 0);
     result.games = reader.games();
@@ -194,10 +239,11 @@ void readPiece(PieceResult<Job>& result, const MakeJob& makeJob) {
 // Reads the games of a file opened by the cutter in pieces with a Job
 // each, made by makeJob() (a std::unique_ptr<Job>), merging the jobs in
 // order, and the rest after an unended piece with `rest`; the number of
-// lines that started a game. The cutter is closed. A job whose handler
+// lines that started a game. The cutter is left open. A job whose handler
 // needs the tool's settings (a name to match, a table) is made from them
 // by makeJob; the settings are shared by the workers and must only be read.
-template <class Job, class Rest, class Merge, class MakeJob>
+template <class Job, AtReadFailure kAtFailure = AtReadFailure::Stop, class Rest, class Merge,
+          class MakeJob>
 std::int64_t readGamesInPiecesMadeBy(PieceCutter& cutter, Rest& rest, Merge&& merge,
                                      const MakeJob& makeJob,
                                      std::size_t workerCount = PieceWorkers::defaultCount()) {
@@ -219,6 +265,7 @@ std::int64_t readGamesInPiecesMadeBy(PieceCutter& cutter, Rest& rest, Merge&& me
       throw failure;
     }
     if (result.error != nullptr) std::rethrow_exception(result.error);
+    if (result.readError != 0) readFailed(cutter.path(), result.readError);
     lineOffset += result.lines;
     games += result.games;
     if (result.piece.bytes != nullptr) spare.push_back(std::move(result.piece));
@@ -245,45 +292,51 @@ std::int64_t readGamesInPiecesMadeBy(PieceCutter& cutter, Rest& rest, Merge&& me
       reader.openBytes(std::move(piece.bytes), piece.size, piece.size, piece.continued);
       reader.readOn(cutter.takeFile(), cutter.path());
       try {
-        reader.readAll(rest);
+        readAllAt<kAtFailure>(reader, rest);
       } catch (ToolFailure& failure) {
+        cutter.giveBack(reader.releaseFile());
         failure.lineNumber += lineOffset;
         throw;
+      } catch (...) {
+        cutter.giveBack(reader.releaseFile());
+        throw;
       }
-      reader.close();
+      cutter.giveBack(reader.releaseFile());
       return games + reader.games();
     }
     PieceResult<Job>& result = inFlight.emplace_back();
     result.piece = std::move(piece);
     workers.submit([&result, &workers, &makeJob] {
-      readPiece(result, makeJob);
+      readPiece<kAtFailure>(result, makeJob);
       workers.finish(result.done);
     });
     if (inFlight.size() >= limit) settleOldest();
   }
   while (!inFlight.empty()) settleOldest();
-  cutter.close();
   return games;
 }
 
 // The same with jobs made as Job().
-template <class Job, class Rest, class Merge>
+template <class Job, AtReadFailure kAtFailure = AtReadFailure::Stop, class Rest, class Merge>
 std::int64_t readGamesInPieces(PieceCutter& cutter, Rest& rest, Merge&& merge,
                                std::size_t workerCount = PieceWorkers::defaultCount()) {
-  return readGamesInPiecesMadeBy<Job>(
+  return readGamesInPiecesMadeBy<Job, kAtFailure>(
       cutter, rest, std::forward<Merge>(merge), [] { return std::make_unique<Job>(); },
       workerCount);
 }
 
 // The same for a file of the given path, cut into pieces of the given
-// sizes.
+// sizes; the file is closed at its end.
 template <class Job, class Rest, class Merge>
 std::int64_t readGamesInPieces(std::string_view path, Rest& rest, Merge&& merge,
                                PieceSizes sizes = {},
                                std::size_t workerCount = PieceWorkers::defaultCount()) {
   PieceCutter cutter(sizes);
   cutter.open(path);
-  return readGamesInPieces<Job>(cutter, rest, std::forward<Merge>(merge), workerCount);
+  const std::int64_t games =
+      readGamesInPieces<Job>(cutter, rest, std::forward<Merge>(merge), workerCount);
+  cutter.close();
+  return games;
 }
 
 }  // namespace frame

@@ -10,6 +10,7 @@
 #include "frame/failure.h"
 #include "frame/output.h"
 #include "frame/run.h"
+#include "frame/settings.h"
 #include "frame/test_files.h"
 
 using namespace std::string_literals;
@@ -49,10 +50,12 @@ struct Outcome {
   std::string out;
   std::int64_t games = -1;
   std::optional<ToolFailure> failure;
+  bool readFailed = false;
 };
 
 bool operator==(const Outcome& a, const Outcome& b) {
-  return a.out == b.out && a.games == b.games && a.failure.has_value() == b.failure.has_value() &&
+  return a.out == b.out && a.games == b.games && a.readFailed == b.readFailed &&
+         a.failure.has_value() == b.failure.has_value() &&
          (!a.failure ||
           (a.failure->kind == b.failure->kind && a.failure->lineNumber == b.failure->lineNumber &&
            a.failure->line == b.failure->line));
@@ -60,6 +63,7 @@ bool operator==(const Outcome& a, const Outcome& b) {
 
 void PrintTo(const Outcome& o, std::ostream* os) {
   *os << "games " << o.games << ", out \"" << o.out << "\"";
+  if (o.readFailed) *os << ", read failed";
   if (o.failure)
     *os << ", failure at line " << o.failure->lineNumber << " \"" << o.failure->line << "\"";
 }
@@ -74,25 +78,29 @@ class PiecesTest : public ::testing::Test {
 
   void write(const std::string& bytes) { testing::writeFile(input_, bytes); }
 
-  Outcome inOnePass() {
+  template <AtReadFailure kAtFailure = AtReadFailure::Stop>
+  Outcome inOnePass(std::size_t block = readSizes().block) {
     Outcome outcome;
     const std::string path = tempPath("out");
     {
       Output out(path);
       Recorder recorder(out);
-      GameReader reader;
+      GameReader reader(block);
       try {
         reader.open(input_);
-        reader.readAll(recorder);
+        readAllAt<kAtFailure>(reader, recorder);
         outcome.games = reader.games();
       } catch (const ToolFailure& failure) {
         outcome.failure = failure;
+      } catch (const ReadFailure&) {
+        outcome.readFailed = true;
       }
     }
     outcome.out = testing::fileContents(path);
     return outcome;
   }
 
+  template <AtReadFailure kAtFailure = AtReadFailure::Stop>
   Outcome inPieces(PieceSizes sizes, std::size_t workers) {
     Outcome outcome;
     const std::string path = tempPath("out");
@@ -100,14 +108,43 @@ class PiecesTest : public ::testing::Test {
       Output out(path);
       Recorder rest(out);
       try {
-        outcome.games = readGamesInPieces<Job>(
-            input_, rest, [&](Job& job) { out.writeFrom(job.out); }, sizes, workers);
+        PieceCutter cutter(sizes);
+        cutter.open(input_);
+        outcome.games = readGamesInPieces<Job, kAtFailure>(
+            cutter, rest, [&](Job& job) { out.writeFrom(job.out); }, workers);
+        cutter.close();
       } catch (const ToolFailure& failure) {
         outcome.failure = failure;
+      } catch (const ReadFailure&) {
+        outcome.readFailed = true;
       }
     }
     outcome.out = testing::fileContents(path);
     return outcome;
+  }
+
+  // With a read that fails at each byte of the input in turn: the same
+  // outcome in pieces, through a cut or past the piece limit, as in one
+  // pass reading line by line, whatever its block, for a handler that
+  // stops at the failure and one that ends the game it holds.
+  template <AtReadFailure kAtFailure>
+  void expectSameAtEveryReadFailure(const std::string& bytes) {
+    write(bytes);
+    for (std::size_t at = 0; at <= bytes.size(); ++at) {
+      SCOPED_TRACE("read fails at byte " + std::to_string(at));
+      setTestFault("read:" + std::to_string(at));
+      const Outcome expected = inOnePass<kAtFailure>();
+      EXPECT_TRUE(expected.readFailed || expected.failure || at == bytes.size());
+      for (std::size_t block : {1UL, 4UL, 7UL}) EXPECT_EQ(inOnePass<kAtFailure>(block), expected);
+      for (const PieceSizes sizes : {PieceSizes{1, 1UL << 20}, PieceSizes{5, 1UL << 20},
+                                     PieceSizes{64, 1UL << 20}, PieceSizes{3, 30}})
+        for (std::size_t workers : {0UL, 2UL}) {
+          SCOPED_TRACE("block " + std::to_string(sizes.block) + ", limit " +
+                       std::to_string(sizes.limit) + ", workers " + std::to_string(workers));
+          EXPECT_EQ(inPieces<kAtFailure>(sizes, workers), expected);
+        }
+    }
+    setTestFault("");
   }
 
   // The same outcome in pieces of every size, on the caller's thread and on
@@ -170,6 +207,21 @@ TEST_F(PiecesTest, StretchesWithoutACut) {
   expectSameInPieces(games + std::string(200, 'x') + "\r\n" + games);
   expectSameInPieces(games + indented + games);
   expectSameInPieces(indented + games);
+}
+
+// A failed read ends the reading: what was read before it is handled as
+// one pass handles it, and no read is made after it (the fault fails one
+// read alone, so a read after it would find the rest of the file).
+TEST_F(PiecesTest, AReadFailureEndsTheReadingAsInOnePass) {
+  const std::string games =
+      "note\r\n[Event \"a\"]\r\n1. e4\r\n\r\n[Event \"b\"]\r1. d4\r[Event \"c\"]\n1. c4\n";
+  expectSameAtEveryReadFailure<AtReadFailure::Stop>(games);
+  expectSameAtEveryReadFailure<AtReadFailure::EndHeldGame>(games);
+  // Game starts that are no cuts: the failure falls in a stretch past the
+  // piece limit.
+  const std::string uncut = " [Event \"i\"]\r\n1. d4\r\n [Event \"j\"]\r\n1. e4 e5 2. Nf3\r\n";
+  expectSameAtEveryReadFailure<AtReadFailure::Stop>(games + uncut + games);
+  expectSameAtEveryReadFailure<AtReadFailure::EndHeldGame>(uncut + games);
 }
 
 TEST(FindLastCutTest, TheLastGameStartWhoseLineHasEnded) {

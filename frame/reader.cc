@@ -54,6 +54,7 @@ void LineReader::restart(std::size_t begin, std::size_t end) {
   lastRawData_ = nullptr;
   lastRawSize_ = 0;
   boundaryLine_ = nullptr;
+  readError_ = 0;
   lineNumber_ = 0;
   current().lineNumber = 0;
   current().line = {};
@@ -70,12 +71,14 @@ void LineReader::open(std::string_view path, Passes passes) {
   readOn(openInput(std::string(path), passes), path);
 }
 
-void LineReader::openBytes(std::unique_ptr<char[]> bytes, std::size_t size, std::size_t boundary) {
+void LineReader::openBytes(std::unique_ptr<char[]> bytes, std::size_t size, std::size_t boundary,
+                           int readError) {
   restart(0, size);
   path_.clear();
   buffer_ = std::move(bytes);
   capacity_ = size;
   eof_ = true;
+  readError_ = readError;
   if (boundary < size) boundaryLine_ = buffer_.get() + boundary;
 }
 
@@ -125,12 +128,14 @@ std::FILE* openInput(const std::string& path, Passes passes) {
     refuse(clashReport());
   }
   std::setvbuf(file, nullptr, _IONBF, 0);
+  inputOpened(file);
   return file;
 }
 
 void closeInput(std::FILE* file, const std::string& path) {
-  if (std::fclose(file) != 0)
-    throw SystemFailure("cannot close " + path + ": " + std::strerror(errno));
+  int error = std::fclose(file) != 0 ? errno : 0;
+  if (closeFaultDue()) error = EIO;
+  if (error != 0) throw SystemFailure("cannot close " + path + ": " + std::strerror(error));
 }
 
 void readFailed(const std::string& path, int error) {
@@ -166,23 +171,30 @@ void LineReader::compact(std::size_t keep, std::size_t more) {
   end_ = kept;
 }
 
-// Brings in the next block; false when nothing more could be read.
+// Brings in the next block; false when nothing more could be read. A read
+// that fails ends the reading: the lines it completed are handed out, and
+// the failure is raised when the bytes after them are needed, with no
+// further read.
 bool LineReader::refill() {
+  if (readError_ != 0) readFailed(path_, readError_);
   if (eof_ || file_ == nullptr) return false;
   const std::size_t keep = keptFrom();
   const std::size_t kept = end_ - keep;
   // The next block goes straight behind the kept bytes, into a buffer that
   // grows when they fill it.
   compact(keep, kept == capacity_ ? capacity_ : 1);
-  const std::size_t got =
-      std::fread(buffer_.get() + end_, 1, std::min(blockSize_, capacity_ - end_), file_);
-  std::memset(buffer_.get() + end_ + got, 0, kChunk);
-  if (got == 0) {
-    if (std::ferror(file_)) readFailed(path_, errno);
+  const BlockRead read =
+      readBlock(file_, buffer_.get() + end_, std::min(blockSize_, capacity_ - end_));
+  std::memset(buffer_.get() + end_ + read.got, 0, kChunk);
+  if (read.error != 0) {
+    readError_ = read.error;
+    eof_ = true;
+    if (read.got == 0) readFailed(path_, readError_);
+  } else if (read.got == 0) {
     eof_ = true;
     return false;
   }
-  end_ += got;
+  end_ += read.got;
   return true;
 }
 

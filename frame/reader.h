@@ -13,6 +13,7 @@
 
 #include "failure.h"
 #include "kernels.h"
+#include "settings.h"
 #include "text.h"
 
 namespace frame {
@@ -39,12 +40,42 @@ void closeInput(std::FILE* file, const std::string& path);
 // Ends the run after a failed read of the input `path`.
 [[noreturn]] void readFailed(const std::string& path, int error);
 
+// An input opened with openInput(), kept open for its owner to close with
+// closeInput() (the file is closed unchecked when a failure ends the run
+// first).
+class InputFile {
+ public:
+  InputFile() = default;
+  ~InputFile() {
+    if (file_ != nullptr) std::fclose(file_);
+  }
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  void hold(std::FILE* file, std::string_view path) {
+    file_ = file;
+    path_.assign(path);
+  }
+  // Closes the file held, if any; a failure ends the run like a read failure.
+  void close() {
+    if (file_ == nullptr) return;
+    std::FILE* file = file_;
+    file_ = nullptr;
+    closeInput(file, path_);
+  }
+
+ private:
+  std::FILE* file_ = nullptr;
+  std::string path_;
+};
+
 class LineReader {
  public:
-  static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
   static constexpr std::uint64_t kNoPin = UINT64_MAX;
 
-  explicit LineReader(std::size_t blockSize = kBlockSize);
+  // Reads blocks of the run's size (settings.h) unless told otherwise.
+  LineReader() : LineReader(readSizes().block) {}
+  explicit LineReader(std::size_t blockSize);
   ~LineReader();
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
@@ -58,12 +89,21 @@ class LineReader {
   // buffer with kTail zeroed bytes behind them, which the reader owns until
   // takeBytes() gives it back. The line that starts at `boundary` (if it is
   // below size) is the last one read, and atBoundary() tells when it is.
+  // Bytes that a failed read ended (`readError`, not 0) end as the file
+  // did: the failure is raised where the next bytes would be needed.
   static constexpr std::size_t kTail = 64;
-  void openBytes(std::unique_ptr<char[]> bytes, std::size_t size, std::size_t boundary);
+  void openBytes(std::unique_ptr<char[]> bytes, std::size_t size, std::size_t boundary,
+                 int readError = 0);
   std::unique_ptr<char[]> takeBytes();
   // Reads on from a file opened with openInput() once the bytes in memory
   // have been read, as if they had been its first bytes.
   void readOn(std::FILE* file, std::string_view path);
+  // Gives up the file read on, unclosed, for its owner to close.
+  std::FILE* releaseFile() {
+    std::FILE* file = file_;
+    file_ = nullptr;
+    return file;
+  }
   // Whether the last line handed out is the one at the boundary.
   bool atBoundary() const { return lastRawData_ == boundaryLine_; }
 
@@ -186,6 +226,7 @@ class LineReader {
   std::uint64_t streamBase_ = 0;  // stream position of buffer_[0]
   std::uint64_t pin_ = kNoPin;
   bool eof_ = false;
+  int readError_ = 0;  // of the read that ended the data: raised when more is needed
   bool skipLf_ = false;  // the last line ended with a CR at the end of the data
   bool lastCrLf_ = false;  // the last raw line ended with CR LF
   const char* lastRawData_ = nullptr;  // the last raw line handed out

@@ -1,6 +1,11 @@
 #include "run.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <new>
 #include <system_error>
@@ -120,8 +125,27 @@ void notice(std::string_view text) {
                static_cast<int>(text.size()), text.data());
 }
 
+namespace {
+
+// A standard descriptor that the run was started without gets /dev/null,
+// opened for reading only: no file the run opens takes its number (the
+// console's lines would go into an output), and a line written to it fails
+// as the console's must.
+void holdClosedStandardDescriptors() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+    const int opened = open("/dev/null", O_RDONLY);
+    if (opened < 0 || opened == fd) continue;
+    dup2(opened, fd);
+    close(opened);
+  }
+}
+
+}  // namespace
+
 int runTool(int argc, char** argv, const std::function<void(Run&)>& body) {
   int status = 0;
+  holdClosedStandardDescriptors();
   setProgramName(argc, argv);
   try {
     Run run(argc, argv);
@@ -144,8 +168,20 @@ int runTool(int argc, char** argv, const std::function<void(Run&)>& body) {
     notice("out of memory");
     status = 1;
   }
+  // The console is written as the run goes and at its end: a write that
+  // failed on the way, or now, fails the run as a failed output does.
+  errno = 0;
   flushConsole();
-  if (std::ferror(stdout)) status = 1;
+  if (std::ferror(stdout)) {
+    const int error = errno;
+    std::string text("cannot write standard output");
+    if (error != 0) {
+      text.append(": ");
+      text.append(std::strerror(error));
+    }
+    notice(text);
+    status = 1;
+  }
   return status;
 }
 

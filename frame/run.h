@@ -144,7 +144,8 @@ class GameHandler {
 // Reads one pass over a PGN file with the game buffer.
 class GameReader {
  public:
-  explicit GameReader(std::size_t blockSize = LineReader::kBlockSize) : input_(blockSize) {}
+  GameReader() = default;
+  explicit GameReader(std::size_t blockSize) : input_(blockSize) {}
 
   // Opens the input: "File not found!" when it cannot be.
   void open(std::string_view path, Passes passes = Passes::One) { input_.open(path, passes); }
@@ -156,19 +157,23 @@ class GameReader {
   void close() { input_.close(); }
 
   // Reads a piece of a file held in memory instead (see pieces.h): its
-  // bytes, where the next piece's first line starts (or size), and whether
+  // bytes, where the next piece's first line starts (or size), whether
   // a piece before it ended with this one's first line, a game start, and
-  // so has already ended the game before it.
+  // so has already ended the game before it, and the error of the read
+  // that ended the bytes, if one did.
   void openBytes(std::unique_ptr<char[]> bytes, std::size_t size, std::size_t boundary,
-                 bool continued) {
-    input_.openBytes(std::move(bytes), size, boundary);
+                 bool continued, int readError = 0) {
+    input_.openBytes(std::move(bytes), size, boundary, readError);
     lines_.clear();
     games_ = 0;
     continued_ = continued;
   }
   std::unique_ptr<char[]> takeBytes() { return input_.takeBytes(); }
-  // Reads on from the rest of the file the bytes came from.
+  // Reads on from the rest of the file the bytes came from, and gives that
+  // file back unclosed.
   void readOn(std::FILE* file, std::string_view path) { input_.readOn(file, path); }
+  std::FILE* releaseFile() { return input_.releaseFile(); }
+  const std::string& path() const { return input_.path(); }
   std::int64_t lineNumber() const { return input_.lineNumber(); }
 
   // The number of lines that started a game.

@@ -3,7 +3,10 @@
 #include "frame/output.h"
 #include "frame/test_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -143,6 +146,52 @@ TEST(Clash, NamesAnOutputByNameOrPath) {
   EXPECT_FALSE(namesAnOutput("out5.pgn.bak", {"out5.pgn"}));
   EXPECT_FALSE(namesAnOutput("out5", {"out5.pgn"}));
   EXPECT_FALSE(namesAnOutput("/nonexistent-folder/out5.pgn", {"out5.pgn"}));
+}
+
+// Runs a tool that prints one line, in a child whose standard output is
+// `console` (closed when empty) and whose standard error goes to a file:
+// its exit status and what it wrote there.
+std::pair<int, std::string> runPrintingTo(const std::string& console) {
+  const std::string errors = testing::tempPath("run_test_", "stderr");
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (err < 0 || dup2(err, 2) < 0) _exit(125);
+    if (console.empty()) {
+      close(1);
+    } else {
+      const int out = open(console.c_str(), O_WRONLY);
+      if (out < 0 || dup2(out, 1) < 0) _exit(125);
+    }
+    char name[] = "tool";
+    char* argv[] = {name, nullptr};
+    _exit(runTool(1, argv, [](Run&) {
+      say("\nNumber of games in in.pgn is 1");
+      Output out(testing::tempPath("run_test_", "out"));
+      if (isOutputFile(1)) notice("an output took the console's place");
+      out.close();
+    }));
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  std::string written = testing::fileContents(errors);
+  std::filesystem::remove(errors);
+  std::filesystem::remove(testing::tempPath("run_test_", "out"));
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, written};
+}
+
+// A console that cannot be written fails the run, and says so, as every
+// other failed write does; a closed one is no file for the run to open.
+TEST(RunTool, AConsoleThatCannotBeWrittenIsNamed) {
+  if (std::filesystem::exists("/dev/full")) {
+    EXPECT_EQ(runPrintingTo("/dev/full"),
+              std::make_pair(1, std::string("tool: cannot write standard output: No space left on "
+                                            "device\n")));
+  }
+  EXPECT_EQ(runPrintingTo(""),
+            std::make_pair(1, std::string("tool: cannot write standard output: Bad file "
+                                          "descriptor\n")));
+  EXPECT_EQ(runPrintingTo("/dev/null"), std::make_pair(0, std::string()));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ void SelectionFiles::close() {
   out.close();
   exclude.close();
   input_.close();
+  if (cutter_ != nullptr) cutter_->close();
 }
 
 void SelectionFiles::saySummary(std::string_view inputName, std::int64_t keepCount,

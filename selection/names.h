@@ -326,6 +326,7 @@ void ManifestFiles::readAll(Handler& handler) {
   out.close();
   manifest.close();
   exclude.close();
+  cutter_->close();
 }
 
 }  // namespace selection

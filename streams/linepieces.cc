@@ -125,12 +125,13 @@ std::int64_t readLinesInPieces(std::string_view path, frame::Output& out, const 
     Bytes piece;
     std::size_t searched = 0;  // the piece holds no place to end at up to here
     bool eof = false;
+    int readError = 0;
     while (!eof) {
       piece.reserve(piece.size + block);
-      const std::size_t got = std::fread(piece.data.get() + piece.size, 1, block, file);
-      if (got < block && std::ferror(file)) frame::readFailed(name, errno);
-      piece.size += got;
-      eof = got < block;
+      const frame::BlockRead read = frame::readBlock(file, piece.data.get() + piece.size, block);
+      piece.size += read.got;
+      readError = read.error;
+      eof = readError != 0 || read.got < block;
       if (eof) break;
       const std::size_t cut = cutPlace(piece.data.get(), searched, piece.size);
       if (cut == 0) {
@@ -149,8 +150,15 @@ std::int64_t readLinesInPieces(std::string_view path, frame::Output& out, const 
       piece = std::move(next);
       searched = 0;
     }
+    // After a failed read, nothing more is read: the whole lines before it
+    // are written, as one pass writes them, a CR at the end ending its line.
+    if (readError != 0)
+      while (piece.size > 0 && piece.data[piece.size - 1] != '\n' &&
+             piece.data[piece.size - 1] != '\r')
+        --piece.size;
     if (piece.size > 0) submit(std::move(piece));
     while (!inFlight.empty()) settleOldest();
+    if (readError != 0) frame::readFailed(name, readError);
   } catch (...) {
     std::fclose(file);
     throw;

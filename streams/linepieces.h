@@ -31,8 +31,9 @@ namespace streams {
 using LinePieceJob =
     std::function<void(frame::LineReader& lines, std::int64_t before, frame::Output& out)>;
 
+// The run's sizes unless told otherwise (frame/settings.h).
 struct LinePieceSizes {
-  std::size_t block = std::size_t{1} << 20;  // the bytes read at a time, and a piece's least
+  std::size_t block = frame::readSizes().block;  // the bytes read at a time, and a piece's least
 };
 
 // Reads the file in pieces with `job` on the workers and writes their

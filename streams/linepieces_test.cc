@@ -7,6 +7,8 @@
 #include <random>
 #include <string>
 
+#include "frame/failure.h"
+#include "frame/settings.h"
 #include "frame/test_files.h"
 #include "frame/text.h"
 
@@ -17,14 +19,19 @@ using frame::testing::fileContents;
 using frame::testing::tempPath;
 using frame::testing::writeFile;
 
-// Each non-empty line as "<number>:<line>|", the way a tool numbers them.
-std::string numberedLines(frame::LineReader& lines, std::int64_t before) {
-  std::string text;
+// Each non-empty line as "<number>:<line>|", the way a tool numbers them,
+// added to `text` as it is read.
+void addNumberedLines(frame::LineReader& lines, std::int64_t before, std::string& text) {
   std::string_view line;
   while (lines.next(line)) {
     if (line.empty()) continue;
     text += std::to_string(++before) + ":" + std::string(line) + "|";
   }
+}
+
+std::string numberedLines(frame::LineReader& lines, std::int64_t before) {
+  std::string text;
+  addNumberedLines(lines, before, text);
   return text;
 }
 
@@ -84,6 +91,33 @@ TEST(LinePieces, PiecesGiveWhatOnePassGives) {
     }
     if (::testing::Test::HasFailure()) break;
   }
+}
+
+// After a failed read, what one pass read before it is written, and no
+// read is made after it (the fault fails one read alone).
+TEST(LinePieces, AReadFailureWritesWhatOnePassReadBeforeIt) {
+  const std::string text = "1. e4 1-0\r\n\r\n1. d4 0-1\r1. c4 *\n \n1. f4 1-0";
+  const std::string path = tempPath("linepieces", "in");
+  writeFile(path, text);
+  const auto job = [](frame::LineReader& reader, std::int64_t before, frame::Output& part) {
+    part.write(numberedLines(reader, before));
+  };
+  for (std::size_t at = 0; at <= text.size(); ++at) {
+    SCOPED_TRACE("read fails at byte " + std::to_string(at));
+    frame::setTestFault("read:" + std::to_string(at));
+    std::string expected;
+    frame::LineReader reader;
+    reader.open(path);
+    EXPECT_THROW(addNumberedLines(reader, 0, expected), frame::ReadFailure);
+    for (const std::size_t block : {std::size_t{1}, std::size_t{5}, std::size_t{64}}) {
+      frame::setTestFault("read:" + std::to_string(at));
+      frame::Output out(frame::Output::InMemory{});
+      EXPECT_THROW(readLinesInPieces(path, out, job, LinePieceSizes{block}, block % 3),
+                   frame::ReadFailure);
+      EXPECT_EQ(std::string(out.bytes()), expected) << block;
+    }
+  }
+  frame::setTestFault("");
 }
 
 // A line without a line end grows its piece block by block: the piece

@@ -266,11 +266,13 @@ int main(int argc, char** argv) {
 
     numberedPairs = &pairs;
     DuelBoxes tool(outputs, pairs);
+    frame::InputFile input;
     std::exception_ptr failure;
     frame::splitGames<Part>(
-        run.arg(0), outputs, tool, [] {}, [](Part&) {}, failure, frame::Passes::Several);
+        run.arg(0), input, outputs, tool, [] {}, [](Part&) {}, failure, frame::Passes::Several);
     frame::endAfter(failure);
     outputs.close(kExclude, kFirstBox);
+    input.close();
     outputs.close(kFirstBox, outputs.size());
 
     frame::sayGamesIn(run.arg(0), games);

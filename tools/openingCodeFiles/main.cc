@@ -84,9 +84,10 @@ int main(int argc, char** argv) {
     frame::OutputSet outputs(names.size());
     for (std::size_t k = 0; k < kCoded; ++k) outputs.create(names[k]);
     OpeningCodeFiles tool(outputs);
+    frame::InputFile input;
     std::exception_ptr failure;
     frame::splitGames<Part>(
-        run.arg(0), outputs, tool, [&] { outputs.create(names[kNone]); },
+        run.arg(0), input, outputs, tool, [&] { outputs.create(names[kNone]); },
         [&tool](Part& part) { tool.ecoLines += part.tool.ecoLines; }, failure);
 
     // The final stage, which a failure to read the input does not stop.
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
     frame::sayCount(line, tool.games());
     frame::sayCount("\nnumber of games with an ECO tag = ", tool.ecoLines);
     outputs.close();
+    input.close();
     frame::say("\nfinshed: be sure to rename/copy ecoA00.pgn, ..., ecoE99.pgn, ecoN.pgn");
     frame::endAfter(failure);
   });

@@ -65,9 +65,11 @@ int main(int argc, char** argv) {
     frame::OutputSet outputs(kNames.size());
     for (std::string_view name : kNames) outputs.create(name);
     OpeningLetterFiles tool(outputs);
+    frame::InputFile input;
     std::exception_ptr failure;
     frame::splitGames<Part>(
-        run.arg(0), outputs, tool, [] {}, [&tool](Part& part) { tool.add(part.tool); }, failure);
+        run.arg(0), input, outputs, tool, [] {}, [&tool](Part& part) { tool.add(part.tool); },
+        failure);
 
     // The final stage, which a failure to read the input does not stop.
     std::string line("\nnumber of games in ");
@@ -82,6 +84,7 @@ int main(int argc, char** argv) {
     line.push_back('\n');
     frame::say(line);
     outputs.close();
+    input.close();
     for (std::size_t i = 0; i < kNames.size(); ++i) {
       line.assign("number of games in ");
       line.append(kNames[i]);

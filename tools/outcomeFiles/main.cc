@@ -56,11 +56,13 @@ int main(int argc, char** argv) {
     for (std::string_view name : {"resW.pgn", "resD.pgn", "resB.pgn", "resN.pgn"})
       outputs.create(name);
     OutcomeFiles tool(outputs);
+    frame::InputFile input;
     std::exception_ptr failure;
     frame::splitGames<Part>(
-        run.arg(0), outputs, tool, [] {}, [](Part&) {}, failure);
+        run.arg(0), input, outputs, tool, [] {}, [](Part&) {}, failure);
     frame::endAfter(failure);
     outputs.close();
+    input.close();
 
     std::string line("\nNnumber of games in ");
     line.append(run.arg(0));
