@@ -240,6 +240,7 @@ int main(int argc, char** argv) {
         // memory of a run small.
         frame::kSplitWorkers);
     files.close();
+    input.close();
 
     std::string gamesIn("\nNumber of games in ");
     gamesIn.append(run.arg(0));

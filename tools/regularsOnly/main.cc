@@ -141,6 +141,7 @@ int main(int argc, char** argv) {
         [&players, minimum] { return std::make_unique<Piece>(players, minimum); });
     out.close();
     exclude.close();
+    selecting.close();
 
     // When nothing was excluded, outO.pgn holds the input and its players
     // are those of the first pass; otherwise it is read back.
