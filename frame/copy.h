@@ -42,9 +42,10 @@ class CopyFiles {
   // Opens the PGN input to be read in pieces on several threads (see
   // pieces.h), for a handler whose games do not depend on the games before
   // them. readAll() then reads each piece with a handler of the tool's own
-  // type made from an output in memory, `Handler(Output&)`, and merges it
-  // into the tool's handler, in the order of the file, with
-  // `handler.add(const Handler& piece)`; the pieces' outputs go to `out`.
+  // type made from an output in memory, `Handler(Output&)`, and adds it to
+  // the handler it is given, which reads nothing itself, in the order of
+  // the file, with `handler.add(const Handler& piece)`; the pieces' outputs
+  // go to `out`.
   void openInPieces(std::string_view path) {
     cutter_ = std::make_unique<PieceCutter>();
     cutter_->open(path);
@@ -108,10 +109,10 @@ class CopyFiles {
   void readInPieces(Handler& handler) {
     if constexpr (requires(Handler & total, const Handler& piece) { total.add(piece); } &&
                   std::is_constructible_v<Handler, Output&>) {
-      using Job = PieceJob<Handler>;
-      counted_ = readGamesInPieces<Job>(*cutter_, handler, [&](Job& job) {
-        out.writeFrom(job.out);
-        handler.add(job.tool);
+      using Piece = CopyPiece<Handler>;
+      counted_ = readGamesInPieces<Piece>(*cutter_, [&](Piece& piece) {
+        out.writeFrom(piece.out);
+        handler.add(piece.tool);
       });
     } else {
       throw std::logic_error("a handler read in pieces needs add()");

@@ -135,11 +135,6 @@ void SplitHandler::endGame(GameBuffer& lines, std::size_t n, bool preamble) {
   outputs.routeOnly(fallback_);
 }
 
-bool isRegularFile(std::string_view path) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(std::filesystem::path(std::string(path)), ec);
-}
-
 void endAfter(const std::exception_ptr& failure) {
   if (failure) std::rethrow_exception(failure);
 }

@@ -135,69 +135,50 @@ class SplitHandler : public GameHandler {
   std::int64_t games_ = 0;
 };
 
-// Reads the whole input through the handler, the last game included. A
-// failure to read the input ends the reading as the end of the input would,
-// the game held being ended too, and is handed back, so that the tool's
-// final stage runs before endAfter() reports it; otherwise nothing is.
-template <typename Handler>
-std::exception_ptr readAllHolding(GameReader& input, Handler& handler) {
-  try {
-    input.readAll(handler);
-    return nullptr;
-  } catch (const ReadFailure&) {
-    handler.endGame(input.lines(), input.lines().size(), input.games() == 0);
-    return std::current_exception();
-  }
-}
-
 // The tool on one piece of the input, read on a thread of its own: its
-// handler, made from a set in memory alone, and that set.
+// handler, made from a set in memory alone and the tool's settings, and
+// that set.
 template <class Tool>
-struct SplitPart {
-  OutputSet outputs{OutputSet::InMemory{}};
-  Tool tool{outputs};
+struct SplitPiece {
+  template <class... Settings>
+  explicit SplitPiece(const Settings&... settings) : tool(outputs, settings...) {}
   Tool& handler() { return tool; }
+  OutputSet outputs{OutputSet::InMemory{}};
+  Tool tool;
 };
 
 // The games of a file split in pieces on several threads (see pieces.h):
-// each piece is read by a Part of the tool's own (a SplitPart, or a type
-// of the same members), whose games are replayed into `outputs` in the
-// order of the file, and `merge(part)` adds the part's own counts to the
-// tool's. The input is opened first, then `opened()` runs (the outputs
-// created after the input is opened). A file that is no regular file is
-// read in one pass by the tool's own handler; tool.games() then gives the
-// game starts read. A failure to read the input is held back as
-// readAllHolding() does, in `failure`. The input is left open in `input`,
-// for the final stage to close after the outputs.
-bool isRegularFile(std::string_view path);
+// each piece is read by a Piece of the tool's own (a SplitPiece, or a type
+// of the same members) made from `settings` (kNoSettings for none), whose
+// games are replayed into `outputs` in the order of the file, and
+// `merge(piece)` adds the piece's own counts to `totals` (the tool's
+// handler on `outputs`, which reads nothing itself). The input is opened
+// first, then `opened()` runs (the outputs created after the input is
+// opened). A failure to read the input ends the reading as the end of the
+// input would, the game held being ended too, and is handed back in
+// `failure`, so that the tool's final stage runs before endAfter() reports
+// it. The input is left open in `input`, for the final stage to close
+// after the outputs.
+//
 // The pieces are read by this many threads: with a piece in memory twice
 // over (its bytes and what its games wrote), more would cost memory and
 // gain little over the writing of the outputs, which the calling thread
 // does alone.
 inline constexpr std::size_t kSplitWorkers = 4;
-template <class Part, class Tool, class Opened, class Merge>
-void splitGames(std::string_view path, InputFile& input, OutputSet& outputs, Tool& tool,
-                Opened&& opened, Merge&& merge, std::exception_ptr& failure,
-                Passes passes = Passes::One) {
-  if (!isRegularFile(path)) {
-    GameReader reader;
-    reader.open(path, passes);
-    opened();
-    failure = readAllHolding(reader, tool);
-    input.hold(reader.releaseFile(), path);
-    return;
-  }
-  closeInput(openInput(std::string(path)), std::string(path));
-  opened();
+template <class Piece, class Tool, class Settings, class Opened, class Merge>
+void splitGames(std::string_view path, InputFile& input, OutputSet& outputs, Tool& totals,
+                const Settings& settings, Opened&& opened, Merge&& merge,
+                std::exception_ptr& failure, Passes passes = Passes::One) {
   PieceCutter cutter;
-  cutter.open(path);
+  cutter.open(path, passes);
+  opened();
   try {
-    readGamesInPieces<Part, AtReadFailure::EndHeldGame>(
-        cutter, tool,
-        [&](Part& part) {
-          outputs.replay(part.outputs);
-          tool.addGames(part.handler());
-          merge(part);
+    readGamesInPieces<Piece, AtReadFailure::EndHeldGame>(
+        cutter, settings,
+        [&](Piece& piece) {
+          outputs.replay(piece.outputs);
+          totals.addGames(piece.handler());
+          merge(piece);
         },
         kSplitWorkers);
   } catch (const ReadFailure&) {

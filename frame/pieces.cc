@@ -63,7 +63,7 @@ void PieceCutter::open(std::string_view path, Passes passes) {
   handedOut_ = false;
 }
 
-bool PieceCutter::readMore(Piece& piece) {
+bool PieceCutter::readMore(PieceBytes& piece) {
   if (eof_) return false;
   if (piece.capacity - piece.size < blockSize_) {
     std::size_t grown = piece.capacity == 0 ? blockSize_ : piece.capacity * 2;
@@ -84,7 +84,7 @@ bool PieceCutter::readMore(Piece& piece) {
   return read.got > 0;
 }
 
-void PieceCutter::endAtFailure(Piece& piece) {
+void PieceCutter::endAtFailure(PieceBytes& piece) {
   // A CR at the end ends its line, as it does for a line reader that can
   // read no further.
   piece.size = lastLineStart(piece.bytes.get(), 0, piece.size, 0);
@@ -92,7 +92,7 @@ void PieceCutter::endAtFailure(Piece& piece) {
   piece.readError = readError_;
 }
 
-bool PieceCutter::next(Piece& piece) {
+bool PieceCutter::next(PieceBytes& piece) {
   if (eof_ && carry_.empty() && handedOut_) return false;
   piece.continued = handedOut_;
   piece.unended = false;

@@ -5,25 +5,26 @@
 // end there): every such line starts a game, whatever comes before it. A
 // piece holds whole games and, behind them, the next piece's first line,
 // so that its last game ends exactly as it would in one pass (a full game
-// buffer fails at that line). Each piece is read by a reader and a job of
-// the tool's own on a worker thread; the jobs are then merged, in the
-// order of the file, on the calling thread:
+// buffer fails at that line). Each piece is read by a piece job of the
+// tool's own on a worker thread, and the jobs are merged, in the order of
+// the file, on the calling thread:
 //
-//   MyHandler tool(out);
-//   using Job = frame::PieceJob<MyHandler>;
-//   const std::int64_t games = frame::readGamesInPieces<Job>(path, tool, [&](Job& job) {
-//     out.writeFrom(job.out);
-//     tool.add(job.tool);
-//   });
+//   struct Piece {                      // the tool's piece job
+//     explicit Piece(const Settings& settings) : tool(out, settings) {}
+//     MyHandler& handler() { return tool; }
+//     frame::Output out{frame::Output::InMemory{}};
+//     MyHandler tool;
+//   };
+//   const std::int64_t games = frame::readGamesInPieces<Piece>(input, settings,
+//       [&](Piece& piece) { out.writeFrom(piece.out); totals.add(piece.tool); });
 //
-// A one-output tool does not call this itself: CopyFiles::openInPieces()
-// wires it so.
-//
-// A stretch of the file that grows beyond a limit without a cut (a huge
-// game, or game starts that are no cuts) would have to be held whole: the
-// pieces before it are merged, and from its start the rest of the file is
-// read in one pass by the tool's own handler, which then must start from
-// a game start as a new one would.
+// A job is made from the tool's settings, which every worker shares and only
+// reads (or as Job() without them). The frame owns the rest: a stretch of
+// the file that grows beyond the piece limit without a cut (a huge game,
+// or game starts that are no cuts) is read on the calling thread, straight
+// from the file, by jobs of the same type, each taking the games of about
+// a block and merged in turn; so a job never knows where its games came
+// from.
 //
 // The handler must see a game start in every line whose first token is
 // "[Event", must leave such a line's first token as it is, and must do
@@ -52,6 +53,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -63,7 +65,7 @@
 namespace frame {
 
 // The bytes of one piece of the input.
-struct Piece {
+struct PieceBytes {
   std::unique_ptr<char[]> bytes;  // capacity + LineReader::kTail bytes
   std::size_t capacity = 0;
   std::size_t size = 0;      // the piece's lines, then the next piece's first line
@@ -93,7 +95,7 @@ class PieceCutter {
   void open(std::string_view path, Passes passes = Passes::One);
   // The next piece, read into the piece's bytes (which grow as needed);
   // false once the whole file has been handed out.
-  bool next(Piece& piece);
+  bool next(PieceBytes& piece);
   // Closes the file; a failure here ends the run like a read failure.
   void close();
   // The file, after an unended piece, for the rest to be read from, and
@@ -107,14 +109,15 @@ class PieceCutter {
   // Hands the file over, still open, to be closed later.
   void handOver(InputFile& input) { input.hold(takeFile(), path_); }
   const std::string& path() const { return path_; }
+  std::size_t blockSize() const { return blockSize_; }
 
  private:
   // Reads more of the file behind the piece's bytes; false at its end or
   // after a failed read.
-  bool readMore(Piece& piece);
+  bool readMore(PieceBytes& piece);
   // Ends the piece after its last whole line, the last piece of a read
   // that failed.
-  void endAtFailure(Piece& piece);
+  void endAtFailure(PieceBytes& piece);
 
   std::size_t blockSize_;
   std::size_t limit_;
@@ -168,26 +171,57 @@ class PieceWorkers {
   std::vector<std::thread> threads_;
 };
 
-// The job of one piece for a handler that writes to one output: the
-// output, in memory, and a handler of the tool's own type made from it.
-template <class Handler>
-struct PieceJob {
-  Output out{Output::InMemory{}};
-  Handler tool{out};
-  Handler& handler() { return tool; }
-};
+// Work done on the workers and settled on the calling thread in the order
+// it was handed over, with a few more results in flight than workers: the
+// one ordered loop of every reading in pieces.
+template <class Result>
+class InOrder {
+ public:
+  explicit InOrder(std::size_t workers) : workers_(workers), limit_(workers_.count() + 2) {}
 
-// What reading one piece gave.
-template <class Job>
-struct PieceResult {
-  Piece piece;
-  std::unique_ptr<Job> job;
-  std::optional<ToolFailure> failure;
-  std::exception_ptr error;
-  std::int64_t lines = 0;  // the piece's own, without the next one's first line
-  std::int64_t games = 0;
-  int readError = 0;  // its reading reached the failed read
-  bool done = false;
+  // Hands over `work(result)` on a result that starts as `start`, after
+  // settling the oldest result with `settle(result)` when enough are in
+  // flight.
+  template <class Work, class Settle>
+  void submit(Result start, const Work& work, Settle&& settle) {
+    if (inFlight_.size() >= limit_) settleOldest(settle);
+    Slot& slot = inFlight_.emplace_back();
+    slot.result = std::move(start);
+    workers_.submit([this, &slot, work] {
+      try {
+        work(slot.result);
+      } catch (...) {
+        slot.error = std::current_exception();
+      }
+      workers_.finish(slot.done);
+    });
+  }
+  // Settles every result in flight; an error a work raised is raised once
+  // the results before it are settled.
+  template <class Settle>
+  void settleAll(Settle&& settle) {
+    while (!inFlight_.empty()) settleOldest(settle);
+  }
+
+ private:
+  struct Slot {
+    Result result;
+    std::exception_ptr error;
+    bool done = false;
+  };
+  template <class Settle>
+  void settleOldest(Settle& settle) {
+    Slot& slot = inFlight_.front();
+    workers_.wait(slot.done);
+    if (slot.error != nullptr) std::rethrow_exception(slot.error);
+    settle(slot.result);
+    inFlight_.pop_front();
+  }
+
+  std::deque<Slot> inFlight_;
+  // Declared after the results: the workers are stopped before those go.
+  PieceWorkers workers_;
+  std::size_t limit_;
 };
 
 // What a failed read does to the game held when it is met: nothing (the
@@ -195,84 +229,119 @@ struct PieceResult {
 // would, for a tool whose final stage runs before the failure is reported.
 enum class AtReadFailure { Stop, EndHeldGame };
 
-// Reads the input through the handler as GameReader::readAll() does; a
+// Reads the input through the handler as GameReader::readUntil() does; a
 // failure to read it is raised, the held game ended first if so asked.
-template <AtReadFailure kAtFailure, class Handler>
-void readAllAt(GameReader& reader, Handler& handler) {
+template <AtReadFailure kAtFailure, class Handler, class Enough>
+bool readGamesAt(GameReader& reader, Handler& handler, const Enough& enough) {
   if constexpr (kAtFailure == AtReadFailure::Stop) {
-    reader.readAll(handler);
+    return reader.readUntil(handler, enough);
   } else {
     try {
-      reader.readAll(handler);
+      return reader.readUntil(handler, enough);
     } catch (const ReadFailure&) {
       handler.endGame(reader.lines(), reader.lines().size(), reader.games() == 0);
       throw;
     }
   }
 }
-
-// Reads one piece with a new job, made by makeJob().
-template <AtReadFailure kAtFailure, class Job, class MakeJob>
-void readPiece(PieceResult<Job>& result, const MakeJob& makeJob) {
-  try {
-    result.job = makeJob();
-    GameReader reader(1);
-    Piece& piece = result.piece;
-    reader.openBytes(std::move(piece.bytes), piece.size, piece.boundary, piece.continued,
-                     piece.readError);
-    try {
-      readAllAt<kAtFailure>(reader, result.job->handler());
-    } catch (const ToolFailure& failure) {
-      result.failure = failure;
-    } catch (const ReadFailure&) {
-      // The failed read: raised, with the file's name, once this is merged.
-      result.readError = piece.readError;
-    }
-    result.lines = reader.lineNumber() - (piece.boundary < piece.size ? 1 : 0);
-    result.games = reader.games();
-    piece.bytes = reader.takeBytes();
-  } catch (...) {
-    result.error = std::current_exception();
-  }
+template <AtReadFailure kAtFailure, class Handler>
+void readAllAt(GameReader& reader, Handler& handler) {
+  readGamesAt<kAtFailure>(reader, handler, [] { return false; });
 }
 
-// Reads the games of a file opened by the cutter in pieces with a Job
-// each, made by makeJob() (a std::unique_ptr<Job>), merging the jobs in
-// order, and the rest after an unended piece with `rest`; the number of
-// lines that started a game. The cutter is left open. A job whose handler
-// needs the tool's settings (a name to match, a table) is made from them
-// by makeJob; the settings are shared by the workers and must only be read.
-template <class Job, AtReadFailure kAtFailure = AtReadFailure::Stop, class Rest, class Merge,
-          class MakeJob>
-std::int64_t readGamesInPiecesMadeBy(PieceCutter& cutter, Rest& rest, Merge&& merge,
-                                     const MakeJob& makeJob,
-                                     std::size_t workerCount = PieceWorkers::defaultCount()) {
-  std::deque<PieceResult<Job>> inFlight;
-  std::vector<Piece> spare;
-  // Declared after the results: the workers are stopped before those go.
-  PieceWorkers workers(workerCount);
-  // Enough pieces to keep every worker busy while the oldest is merged.
-  const std::size_t limit = workers.count() + 2;
+namespace detail {
+
+// What reading one piece gave.
+template <class Job>
+struct PieceResult {
+  PieceBytes piece;
+  std::unique_ptr<Job> job;
+  std::optional<ToolFailure> failure;
+  std::int64_t lines = 0;  // the piece's own, without the next one's first line
+  std::int64_t games = 0;
+  int readError = 0;  // its reading reached the failed read
+};
+
+// Reads one piece with its job.
+template <AtReadFailure kAtFailure, class Job>
+void readPiece(PieceResult<Job>& result) {
+  GameReader reader(1);
+  PieceBytes& piece = result.piece;
+  reader.openBytes(std::move(piece.bytes), piece.size, piece.boundary, piece.continued,
+                   piece.readError);
+  try {
+    readAllAt<kAtFailure>(reader, result.job->handler());
+  } catch (const ToolFailure& failure) {
+    result.failure = failure;
+  } catch (const ReadFailure&) {
+    // The failed read: raised, with the file's name, once this is merged.
+    result.readError = piece.readError;
+  }
+  result.lines = reader.lineNumber() - (piece.boundary < piece.size ? 1 : 0);
+  result.games = reader.games();
+  piece.bytes = reader.takeBytes();
+}
+
+// Reads the rest of the file from an unended piece on, straight from the
+// file, with jobs made by makeJob() in turn, each stopping at the first
+// game start after about a block of the file; each is merged before the
+// next starts. The game starts read.
+template <AtReadFailure kAtFailure, class MakeJob, class Merge>
+std::int64_t readStretch(PieceCutter& cutter, PieceBytes& piece, std::int64_t lineOffset,
+                         const MakeJob& makeJob, Merge& merge) {
+  GameReader reader;
+  reader.openBytes(std::move(piece.bytes), piece.size, piece.size, piece.continued);
+  reader.readOn(cutter.takeFile(), cutter.path());
+  struct GiveBack {
+    PieceCutter& cutter;
+    GameReader& reader;
+    ~GiveBack() { cutter.giveBack(reader.releaseFile()); }
+  } giveBack{cutter, reader};
+  // Each job counts its lines from its first, as a piece's job does.
+  std::int64_t offset = lineOffset;
+  for (bool more = true; more;) {
+    const auto job = makeJob();
+    offset += reader.countAfresh();
+    const std::uint64_t from = reader.position();
+    try {
+      more = readGamesAt<kAtFailure>(reader, job->handler(), [&] {
+        return reader.position() - from >= cutter.blockSize();
+      });
+    } catch (ToolFailure& failure) {
+      merge(*job);
+      failure.lineNumber += offset;
+      throw;
+    } catch (const ReadFailure&) {
+      merge(*job);
+      throw;
+    }
+    merge(*job);
+  }
+  return reader.games();
+}
+
+// Reads the file in pieces, each with a job made by makeJob().
+template <class Job, AtReadFailure kAtFailure, class MakeJob, class Merge>
+std::int64_t readInPieces(PieceCutter& cutter, const MakeJob& makeJob, Merge& merge,
+                          std::size_t workerCount) {
+  InOrder<PieceResult<Job>> pieces(workerCount);
+  std::vector<PieceBytes> spare;
   std::int64_t lineOffset = 0;
   std::int64_t games = 0;
-  const auto settleOldest = [&] {
-    PieceResult<Job>& result = inFlight.front();
-    workers.wait(result.done);
-    if (result.job != nullptr && result.error == nullptr) merge(*result.job);
+  const auto settle = [&](PieceResult<Job>& result) {
+    merge(*result.job);
     if (result.failure) {
       ToolFailure failure = std::move(*result.failure);
       failure.lineNumber += lineOffset;
       throw failure;
     }
-    if (result.error != nullptr) std::rethrow_exception(result.error);
     if (result.readError != 0) readFailed(cutter.path(), result.readError);
     lineOffset += result.lines;
     games += result.games;
     if (result.piece.bytes != nullptr) spare.push_back(std::move(result.piece));
-    inFlight.pop_front();
   };
   for (;;) {
-    Piece piece;
+    PieceBytes piece;
     if (!spare.empty()) {
       piece = std::move(spare.back());
       spare.pop_back();
@@ -281,62 +350,66 @@ std::int64_t readGamesInPiecesMadeBy(PieceCutter& cutter, Rest& rest, Merge&& me
     try {
       more = cutter.next(piece);
     } catch (...) {
-      // What was read before a read failure is still written.
-      while (!inFlight.empty()) settleOldest();
+      pieces.settleAll(settle);
       throw;
     }
     if (!more) break;
     if (piece.unended) {
-      while (!inFlight.empty()) settleOldest();
-      GameReader reader;
-      reader.openBytes(std::move(piece.bytes), piece.size, piece.size, piece.continued);
-      reader.readOn(cutter.takeFile(), cutter.path());
-      try {
-        readAllAt<kAtFailure>(reader, rest);
-      } catch (ToolFailure& failure) {
-        cutter.giveBack(reader.releaseFile());
-        failure.lineNumber += lineOffset;
-        throw;
-      } catch (...) {
-        cutter.giveBack(reader.releaseFile());
-        throw;
-      }
-      cutter.giveBack(reader.releaseFile());
-      return games + reader.games();
+      pieces.settleAll(settle);
+      return games + readStretch<kAtFailure>(cutter, piece, lineOffset, makeJob, merge);
     }
-    PieceResult<Job>& result = inFlight.emplace_back();
-    result.piece = std::move(piece);
-    workers.submit([&result, &workers, &makeJob] {
-      readPiece<kAtFailure>(result, makeJob);
-      workers.finish(result.done);
-    });
-    if (inFlight.size() >= limit) settleOldest();
+    PieceResult<Job> start;
+    start.piece = std::move(piece);
+    pieces.submit(
+        std::move(start),
+        [&makeJob](PieceResult<Job>& result) {
+          result.job = makeJob();
+          readPiece<kAtFailure>(result);
+        },
+        settle);
   }
-  while (!inFlight.empty()) settleOldest();
+  pieces.settleAll(settle);
   return games;
 }
 
-// The same with jobs made as Job().
-template <class Job, AtReadFailure kAtFailure = AtReadFailure::Stop, class Rest, class Merge>
-std::int64_t readGamesInPieces(PieceCutter& cutter, Rest& rest, Merge&& merge,
+}  // namespace detail
+
+// The settings of a job that needs none.
+struct NoSettings {};
+inline constexpr NoSettings kNoSettings{};
+
+// Reads the games of a file opened by the cutter in pieces, each with a
+// job of type Job made from the tool's settings, Job(settings) (Job() for
+// kNoSettings), and merged in the order of the file with merge(job); the
+// number of lines that started a game. The cutter is left open.
+template <class Job, AtReadFailure kAtFailure = AtReadFailure::Stop, class Settings, class Merge>
+  requires std::is_constructible_v<Job, const Settings&> || std::is_same_v<Settings, NoSettings>
+std::int64_t readGamesInPieces(PieceCutter& cutter, const Settings& settings, Merge&& merge,
                                std::size_t workerCount = PieceWorkers::defaultCount()) {
-  return readGamesInPiecesMadeBy<Job, kAtFailure>(
-      cutter, rest, std::forward<Merge>(merge), [] { return std::make_unique<Job>(); },
-      workerCount);
+  if constexpr (std::is_same_v<Settings, NoSettings>) {
+    return detail::readInPieces<Job, kAtFailure>(
+        cutter, [] { return std::make_unique<Job>(); }, merge, workerCount);
+  } else {
+    return detail::readInPieces<Job, kAtFailure>(
+        cutter, [&settings] { return std::make_unique<Job>(settings); }, merge, workerCount);
+  }
 }
 
-// The same for a file of the given path, cut into pieces of the given
-// sizes; the file is closed at its end.
-template <class Job, class Rest, class Merge>
-std::int64_t readGamesInPieces(std::string_view path, Rest& rest, Merge&& merge,
-                               PieceSizes sizes = {},
+// The same for a job without settings.
+template <class Job, AtReadFailure kAtFailure = AtReadFailure::Stop, class Merge>
+  requires std::is_invocable_v<Merge&, Job&>
+std::int64_t readGamesInPieces(PieceCutter& cutter, Merge&& merge,
                                std::size_t workerCount = PieceWorkers::defaultCount()) {
-  PieceCutter cutter(sizes);
-  cutter.open(path);
-  const std::int64_t games =
-      readGamesInPieces<Job>(cutter, rest, std::forward<Merge>(merge), workerCount);
-  cutter.close();
-  return games;
+  return readGamesInPieces<Job, kAtFailure>(cutter, kNoSettings, merge, workerCount);
 }
+
+// The job of one piece for a handler that writes to one output: the
+// output, in memory, and a handler of the tool's own type made from it.
+template <class Handler>
+struct CopyPiece {
+  Output out{Output::InMemory{}};
+  Handler tool{out};
+  Handler& handler() { return tool; }
+};
 
 }  // namespace frame

@@ -106,12 +106,11 @@ class PiecesTest : public ::testing::Test {
     const std::string path = tempPath("out");
     {
       Output out(path);
-      Recorder rest(out);
       try {
         PieceCutter cutter(sizes);
         cutter.open(input_);
         outcome.games = readGamesInPieces<Job, kAtFailure>(
-            cutter, rest, [&](Job& job) { out.writeFrom(job.out); }, workers);
+            cutter, [&](Job& job) { out.writeFrom(job.out); }, workers);
         cutter.close();
       } catch (const ToolFailure& failure) {
         outcome.failure = failure;

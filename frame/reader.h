@@ -154,6 +154,14 @@ class LineReader {
   void close();
 
   std::int64_t lineNumber() const { return lineNumber_; }
+  // Counts the lines from 1 again at the last line handed out (from 0 with
+  // none handed out yet): the lines before it.
+  std::int64_t countAfresh() {
+    const std::int64_t before = lineNumber_ > 0 ? lineNumber_ - 1 : 0;
+    lineNumber_ -= before;
+    current().lineNumber = lineNumber_;
+    return before;
+  }
   const std::string& path() const { return path_; }
 
   // Positions in the stream of bytes read: lines handed out can be found
@@ -171,6 +179,8 @@ class LineReader {
            std::less_equal<const char*>()(text, buffer_.get() + end_);
   }
   const char* dataEnd() const { return buffer_.get() + end_; }
+  // The position of the first byte not yet handed out in a line.
+  std::uint64_t position() const { return streamBase_ + begin_; }
   // Keeps every byte from `position` on in the buffer (kNoPin: none).
   void pin(std::uint64_t position) { pin_ = position; }
   // The bytes read from `position` on.

@@ -153,7 +153,15 @@ class GameReader {
   // own type is a template argument, so that the hooks of a final tool class
   // are called directly.
   template <typename Handler>
-  void readAll(Handler& handler);
+  void readAll(Handler& handler) {
+    readUntil(handler, [] { return false; });
+  }
+  // Reads as readAll() does, but stops at a game start once the game
+  // before it has ended and `enough()` says so: true then, and the next
+  // call goes on from that game start with a handler of its own, as a new
+  // handler starts a piece; false at the end of the input.
+  template <typename Handler, typename Enough>
+  bool readUntil(Handler& handler, const Enough& enough);
   void close() { input_.close(); }
 
   // Reads a piece of a file held in memory instead (see pieces.h): its
@@ -175,6 +183,11 @@ class GameReader {
   std::FILE* releaseFile() { return input_.releaseFile(); }
   const std::string& path() const { return input_.path(); }
   std::int64_t lineNumber() const { return input_.lineNumber(); }
+  // Counts the lines again from the game start held for the next handler
+  // (from 0 when none is held): the lines before it.
+  std::int64_t countAfresh() { return heldStart_ ? input_.countAfresh() : 0; }
+  // The position in the input of the first byte not yet read in a line.
+  std::uint64_t position() const { return input_.position(); }
 
   // The number of lines that started a game.
   std::int64_t games() const { return games_; }
@@ -185,13 +198,23 @@ class GameReader {
   GameBuffer lines_;
   std::int64_t games_ = 0;
   bool continued_ = false;
+  bool heldStart_ = false;  // the last line stored starts a game the next call reads
 };
 
-template <typename Handler>
-void GameReader::readAll(Handler& handler) {
+template <typename Handler, typename Enough>
+bool GameReader::readUntil(Handler& handler, const Enough& enough) {
   static_assert(std::is_base_of_v<GameHandler, Handler>);
   bool started = games_ > 0;
   lines_.attach(&input_);
+  if (heldStart_) {
+    heldStart_ = false;
+    lines_.restartWithLast();
+    started = true;
+    ++games_;
+    const std::string_view line = lines_[0];
+    current().line = line;
+    handler.onLine(lines_, line, firstToken(line));
+  }
   std::string_view trimmed;
   for (;;) {
     input_.pin(lines_.pin());
@@ -209,7 +232,11 @@ void GameReader::readAll(Handler& handler) {
     if (!first.empty() && first[0] == '[' && handler.startsGame(line, first)) {
       if (started || !continued_) handler.endGame(lines_, lines_.size() - 1, !started);
       // The next piece's first line: its game is that piece's.
-      if (input_.atBoundary()) return;
+      if (input_.atBoundary()) return true;
+      if (enough()) {
+        heldStart_ = true;
+        return true;
+      }
       lines_.restartWithLast();
       started = true;
       ++games_;
@@ -217,6 +244,7 @@ void GameReader::readAll(Handler& handler) {
     handler.onLine(lines_, line, first);
   }
   handler.endGame(lines_, lines_.size(), !started);
+  return false;
 }
 
 // Summary lines.

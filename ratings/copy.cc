@@ -19,7 +19,6 @@ void runListTool(frame::Run& run, const ListTool& tool) {
   list.load(run.arg(0));
   const MergeTotals totals = mergeCopy(
       run.arg(1), out, mode, [&list](Colour, std::string_view name) { return list.find(name); });
-  out.close();
   sayMergeSummary(run.arg(1), tool.outName, totals, "\nNumber of Elo tags inserted is ");
 }
 

@@ -34,12 +34,6 @@ class MergeCopy final : public frame::CopyHandler {
     ++written_;
   }
 
-  // Takes in the counts of the handler of a later piece of the input.
-  void add(const MergeCopy& later) {
-    written_ += later.written_;
-    merge.add(later.merge);
-  }
-
   EloMerge merge;
 
  private:
@@ -52,46 +46,42 @@ struct MergeTotals {
   std::int64_t count = 0;    // the merge count
 };
 
-namespace detail {
-
+// What every piece's merge is made from: the mode and the lookup.
 template <typename Find>
-struct MergeSetup {
+struct MergeSettings {
   MergeMode mode;
-  const Find* find;
+  const Find& find;
 };
-// Set before the pieces are read, read by the workers that make the parts.
-template <typename Find>
-inline const MergeSetup<Find>* mergeSetup = nullptr;
 
 // The games of one piece of the input, written in memory, with a copy of
 // the lookup of its own.
 template <typename Find>
-struct MergePart {
-  frame::Output out{frame::Output::InMemory{}};
-  MergeCopy<Find> tool{out, mergeSetup<Find>->mode, *mergeSetup<Find>->find};
+struct MergePiece {
+  explicit MergePiece(const MergeSettings<Find>& settings)
+      : tool(out, settings.mode, settings.find) {}
   MergeCopy<Find>& handler() { return tool; }
+  frame::Output out{frame::Output::InMemory{}};
+  MergeCopy<Find> tool;
 };
-
-}  // namespace detail
 
 // Copies every game of the input `path` (opened here: "File not found!"
 // when it cannot be) to `out` through the merge, the preamble merged but not
-// written. The games do not depend on each other, so the input is read in
-// pieces on several threads, each piece with a copy of `find`: copies must
-// be safe to call at the same time.
+// written, then closes `out` and the input. The games do not depend on each
+// other, so the input is read in pieces on several threads, each piece with
+// a copy of `find`: copies must be safe to call at the same time.
 template <typename Find>
 MergeTotals mergeCopy(std::string_view path, frame::Output& out, MergeMode mode, const Find& find) {
-  const detail::MergeSetup<Find> setup{mode, &find};
-  detail::mergeSetup<Find> = &setup;
-  MergeCopy<Find> tool(out, mode, find);
+  frame::PieceCutter input;
+  input.open(path);
   MergeTotals totals;
-  totals.games = frame::readGamesInPieces<detail::MergePart<Find>>(
-      path, tool, [&](detail::MergePart<Find>& part) {
-        out.writeFrom(part.out);
-        tool.add(part.tool);
+  totals.games = frame::readGamesInPieces<MergePiece<Find>>(
+      input, MergeSettings<Find>{mode, find}, [&](MergePiece<Find>& piece) {
+        out.writeFrom(piece.out);
+        totals.written += piece.tool.written();
+        totals.count += piece.tool.merge.count();
       });
-  totals.written = tool.written();
-  totals.count = tool.merge.count();
+  out.close();
+  input.close();
   return totals;
 }
 

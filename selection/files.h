@@ -52,13 +52,12 @@ class SelectionFiles {
     cutter_ = std::make_unique<frame::PieceCutter>();
     cutter_->open(path);
   }
-  // Reads the input opened in pieces: each piece with a Job of its own,
-  // made by makeJob() (a std::unique_ptr<Job>), the jobs merged with
-  // merge(job) in the order of the file, the rest after a piece that finds
-  // no cut with `handler`; then closes the outputs and the input.
-  template <class Job, typename Handler, class MakeJob, class Merge>
-  void readAllInPieces(Handler& handler, const MakeJob& makeJob, Merge&& merge) {
-    counted_ = frame::readGamesInPiecesMadeBy<Job>(*cutter_, handler, merge, makeJob);
+  // Reads the input opened in pieces: each piece with a piece job of its
+  // own, Piece(), the jobs merged with merge(piece) in the order of the
+  // file; then closes the outputs and the input.
+  template <class Piece, class Merge>
+  void readAllInPieces(Merge&& merge) {
+    counted_ = frame::readGamesInPieces<Piece>(*cutter_, merge);
     close();
   }
 

@@ -179,4 +179,11 @@ void ManifestFiles::saySummary(std::string_view inputName, std::int64_t outCount
   sayFinished(out.name(), manifest.name(), exclude.name());
 }
 
+void ManifestFiles::writeMatch(std::string_view white, std::string_view black) {
+  ++matches_;
+  text_.clear();
+  appendManifestLine(text_, matches_, white, black);
+  manifest.writeLine(text_);
+}
+
 }  // namespace selection

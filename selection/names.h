@@ -212,10 +212,11 @@ class ManifestFiles {
     cutter_->open(path);
   }
 
-  // Reads the whole input through the handler (a NamePick), then closes
-  // the three outputs and the input.
-  template <typename Handler>
-  void readAll(Handler& handler);
+  // Reads the whole input in pieces, each with a NamePick of `test` (see
+  // below), merged in the order of the file; then closes the three outputs
+  // and the input.
+  template <class Test>
+  void readAll(const Test& test);
 
   // The "[Event" lines read.
   std::int64_t games() const { return games_; }
@@ -226,35 +227,41 @@ class ManifestFiles {
   void saySummary(std::string_view inputName, std::int64_t outCount, std::string_view ownText = {},
                   std::int64_t ownCount = 0) const;
 
+  // The games written to the out file, and the manifest lines.
+  std::int64_t keepCount() const { return keepCount_; }
+  std::int64_t matches() const { return matches_; }
+
   frame::Output out;
   frame::Output manifest;
   frame::Output exclude;
 
  private:
+  // Writes the next manifest line.
+  void writeMatch(std::string_view white, std::string_view black);
+
   std::unique_ptr<frame::PieceCutter> cutter_;
   std::size_t workers_ = 0;
   std::int64_t games_ = 0;
+  std::int64_t keepCount_ = 0;
+  std::int64_t matches_ = 0;
+  std::string text_;
 };
 
-// The name-picking tools' handler. It holds the untrimmed player values of
-// the game's last "[White" and "[Black" lines (empty until one is read, and
-// again at every game start) and, at every "[Result" line, the preamble's
-// too, asks the tool's test whether the line passes:
+// The name-picking tools' handler, on one piece of the input. It holds the
+// untrimmed player values of the game's last "[White" and "[Black" lines
+// (empty until one is read, and again at every game start) and, at every
+// "[Result" line, the preamble's too, asks the tool's test whether the line
+// passes:
 //
 //   bool test(std::string_view white, std::string_view black, bool kept);
 //
 // where `kept` tells that a line of this game passed before. A pass selects
-// the game and writes the next manifest line at once. The test is called
-// from several threads at once and must only read what it refers to.
+// the game and holds the two values for the next manifest line, which the
+// merge of the piece numbers. The test is called from several threads at
+// once and must only read what it refers to.
 template <class Test>
 class NamePick final : public SelectHandler {
  public:
-  NamePick(ManifestFiles& files, Test test)
-      : SelectHandler(files.out, files.exclude, Guard::SeenEvent),
-        manifest_(&files.manifest),
-        test_(std::move(test)) {}
-  // The handler of one piece of the input: its games go to outputs in
-  // memory, its passes are held for add(), which numbers them.
   NamePick(frame::Output& out, frame::Output& exclude, const Test& test)
       : SelectHandler(out, exclude, Guard::SeenEvent), test_(test) {}
 
@@ -266,25 +273,22 @@ class NamePick final : public SelectHandler {
     } else if (first == "[Result" &&
                test_(std::string_view(white_), std::string_view(black_), keep)) {
       keep = true;
-      pass(white_, black_);
+      held_.append(white_);
+      held_.append(black_);
+      heldSizes_.emplace_back(white_.size(), black_.size());
     }
   }
 
-  // Adds what the handler of a piece did: its games kept, and its passes as
-  // the next manifest lines.
-  void add(const NamePick& piece) {
-    addKept(piece);
+  // Hands each pass, in order, to passed(white, black).
+  template <class Passed>
+  void forEachPass(const Passed& passed) const {
+    const std::string_view held(held_);
     std::size_t at = 0;
-    for (const auto& [whiteSize, blackSize] : piece.heldSizes_) {
-      const std::string_view held(piece.held_);
-      pass(held.substr(at, whiteSize), held.substr(at + whiteSize, blackSize));
+    for (const auto& [whiteSize, blackSize] : heldSizes_) {
+      passed(held.substr(at, whiteSize), held.substr(at + whiteSize, blackSize));
       at += whiteSize + blackSize;
     }
   }
-
-  // The manifest lines written.
-  std::int64_t matches() const { return matches_; }
-  const Test& lineTest() const { return test_; }
 
  private:
   void resetGame() override {
@@ -292,37 +296,27 @@ class NamePick final : public SelectHandler {
     black_.clear();
   }
 
-  // Writes the next manifest line, or holds the pass in a piece.
-  void pass(std::string_view white, std::string_view black) {
-    if (manifest_ == nullptr) {
-      held_.append(white);
-      held_.append(black);
-      heldSizes_.emplace_back(white.size(), black.size());
-      return;
-    }
-    ++matches_;
-    text_.clear();
-    appendManifestLine(text_, matches_, white, black);
-    manifest_->writeLine(text_);
-  }
-
-  frame::Output* manifest_ = nullptr;  // none in a piece
   Test test_;
   std::string white_;
   std::string black_;
-  std::string text_;
-  std::int64_t matches_ = 0;
-  // A piece's passes: their White and Black values one after another.
+  // The passes: their White and Black values one after another.
   std::string held_;
   std::vector<std::pair<std::size_t, std::size_t>> heldSizes_;
 };
 
-template <typename Handler>
-void ManifestFiles::readAll(Handler& handler) {
-  using Piece = SelectPiece<Handler>;
-  games_ = frame::readGamesInPiecesMadeBy<Piece>(
-      *cutter_, handler, [&](Piece& piece) { piece.mergeInto(out, exclude, handler); },
-      [&handler] { return std::make_unique<Piece>(handler.lineTest()); }, workers_);
+template <class Test>
+void ManifestFiles::readAll(const Test& test) {
+  using Piece = SelectPiece<NamePick<Test>>;
+  games_ = frame::readGamesInPieces<Piece>(
+      *cutter_, test,
+      [this](Piece& piece) {
+        out.writeFrom(piece.out);
+        exclude.writeFrom(piece.exclude);
+        keepCount_ += piece.tool.keepCount();
+        piece.tool.forEachPass(
+            [this](std::string_view white, std::string_view black) { writeMatch(white, black); });
+      },
+      workers_);
   out.close();
   manifest.close();
   exclude.close();

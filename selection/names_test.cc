@@ -240,55 +240,31 @@ class NamePickPieces : public ::testing::Test {
     return kept || prefixMatches(white, "AB") || prefixMatches(black, "AB");
   }
 
-  template <class Read>
-  PickOutcome pick(Read&& read) {
+  // The pick in pieces of `sizes`, read by `workers` threads.
+  PickOutcome inPieces(frame::PieceSizes sizes, std::size_t workers) {
     PickOutcome outcome;
     {
       ManifestFiles files(path("out"), path("manifest"), path("exclude"));
-      NamePick tool(files, &startsWithAb);
       try {
-        read(files, tool);
+        files.open(path("in"), sizes, workers);
+        files.readAll(&startsWithAb);
         outcome.games = files.games();
       } catch (const frame::ToolFailure& failure) {
         outcome.failedAt = failure.lineNumber;
       }
-      outcome.kept = tool.keepCount();
-      outcome.matches = tool.matches();
+      outcome.kept = files.keepCount();
+      outcome.matches = files.matches();
     }
     outcome.out = frame::testing::fileContents(path("out"));
     outcome.manifest = frame::testing::fileContents(path("manifest"));
     outcome.exclude = frame::testing::fileContents(path("exclude"));
     return outcome;
   }
-
-  // The reference: the handler on one reader of the whole input.
-  PickOutcome inOnePass() {
-    std::int64_t games = 0;
-    PickOutcome outcome = pick([&games, this](ManifestFiles& files, auto& tool) {
-      frame::GameReader reader;
-      reader.open(path("in"));
-      reader.readAll(tool);
-      files.out.close();
-      files.manifest.close();
-      files.exclude.close();
-      games = reader.games();
-    });
-    outcome.games = outcome.failedAt ? -1 : games;
-    return outcome;
-  }
-
-  PickOutcome inPieces(std::size_t block, std::size_t workers) {
-    PickOutcome outcome = pick([&](ManifestFiles& files, auto& tool) {
-      files.open(path("in"), frame::PieceSizes{block, std::size_t{1} << 20}, workers);
-      files.readAll(tool);
-    });
-    if (outcome.failedAt) outcome.games = -1;
-    return outcome;
-  }
 };
 
 // The games, manifest lines and failures of a pick read in pieces are those
-// of one pass, whatever the pieces' sizes and threads.
+// of the whole input read as one piece, whatever the pieces' sizes, limits
+// and threads.
 TEST_F(NamePickPieces, SameAsOnePass) {
   std::mt19937 random(7);
   const std::string_view lines[] = {
@@ -315,12 +291,15 @@ TEST_F(NamePickPieces, SameAsOnePass) {
       input.append(random() % 2 ? "\r\n" : "\n");
     }
     frame::testing::writeFile(path("in"), input);
-    const PickOutcome expected = inOnePass();
-    for (std::size_t block : {1UL, 7UL, 40UL, 1UL << 20}) {
+    const PickOutcome expected = inPieces(frame::PieceSizes{1UL << 20, 1UL << 20}, 0);
+    for (const frame::PieceSizes sizes :
+         {frame::PieceSizes{1, 1UL << 20}, frame::PieceSizes{7, 1UL << 20},
+          frame::PieceSizes{40, 1UL << 20}, frame::PieceSizes{3, 20}, frame::PieceSizes{1, 1}}) {
       for (std::size_t workers : {0UL, 3UL}) {
-        SCOPED_TRACE("round " + std::to_string(round) + ", block " + std::to_string(block) +
-                     ", workers " + std::to_string(workers));
-        ASSERT_EQ(inPieces(block, workers), expected);
+        SCOPED_TRACE("round " + std::to_string(round) + ", block " + std::to_string(sizes.block) +
+                     ", limit " + std::to_string(sizes.limit) + ", workers " +
+                     std::to_string(workers));
+        ASSERT_EQ(inPieces(sizes, workers), expected);
       }
     }
   }

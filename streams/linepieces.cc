@@ -34,12 +34,11 @@ struct Bytes {
   }
 };
 
-struct PieceResult {
-  frame::Output out{frame::Output::InMemory{}};
+// What a worker made of a piece: its output, in memory.
+struct LinePiece {
+  std::unique_ptr<frame::Output> out;
   Bytes bytes;
   std::int64_t before = 0;
-  std::exception_ptr error;
-  bool done = false;
 };
 
 // Where the piece may end: after its last LF, or after a CR that is not
@@ -89,37 +88,23 @@ std::int64_t readLinesInPieces(std::string_view path, frame::Output& out, const 
   const std::string name(path);
   std::FILE* file = frame::openInput(name);
   const std::size_t block = sizes.block == 0 ? 1 : sizes.block;
-  std::deque<PieceResult> inFlight;
   std::int64_t lines = 0;
-  // Declared after the results: the workers are stopped before those go.
-  frame::PieceWorkers workers(workerCount);
-  const std::size_t limit = workers.count() + 2;
-  const auto settleOldest = [&] {
-    PieceResult& result = inFlight.front();
-    workers.wait(result.done);
-    if (result.error != nullptr) std::rethrow_exception(result.error);
-    out.writeFrom(result.out);
-    inFlight.pop_front();
+  frame::InOrder<LinePiece> pieces(workerCount);
+  const auto settle = [&out](LinePiece& piece) { out.writeFrom(*piece.out); };
+  const auto work = [&job](LinePiece& piece) {
+    piece.out = std::make_unique<frame::Output>(frame::Output::InMemory{});
+    frame::LineReader reader(1);
+    reader.openBytes(std::move(piece.bytes.data), piece.bytes.size, piece.bytes.size);
+    job(reader, piece.before, *piece.out);
+    piece.bytes.data = reader.takeBytes();
   };
   const auto submit = [&](Bytes bytes) {
     std::memset(bytes.data.get() + bytes.size, 0, frame::LineReader::kTail);
-    const std::int64_t before = lines;
+    LinePiece piece;
+    piece.before = lines;
     lines += countNonEmptyLines(bytes.data.get(), bytes.size);
-    PieceResult& result = inFlight.emplace_back();
-    result.bytes = std::move(bytes);
-    result.before = before;
-    workers.submit([&result, &job, &workers] {
-      try {
-        frame::LineReader reader(1);
-        reader.openBytes(std::move(result.bytes.data), result.bytes.size, result.bytes.size);
-        job(reader, result.before, result.out);
-        result.bytes.data = reader.takeBytes();
-      } catch (...) {
-        result.error = std::current_exception();
-      }
-      workers.finish(result.done);
-    });
-    if (inFlight.size() >= limit) settleOldest();
+    piece.bytes = std::move(bytes);
+    pieces.submit(std::move(piece), work, settle);
   };
   try {
     Bytes piece;
@@ -157,7 +142,7 @@ std::int64_t readLinesInPieces(std::string_view path, frame::Output& out, const 
              piece.data[piece.size - 1] != '\r')
         --piece.size;
     if (piece.size > 0) submit(std::move(piece));
-    while (!inFlight.empty()) settleOldest();
+    pieces.settleAll(settle);
     if (readError != 0) frame::readFailed(name, readError);
   } catch (...) {
     std::fclose(file);

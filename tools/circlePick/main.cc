@@ -30,12 +30,10 @@ int main(int argc, char** argv) {
     files.open(run.arg(1));
     // White must match at every listed line; Black only until a line of the
     // game has passed.
-    selection::NamePick tool(files,
-                             [&group](std::string_view white, std::string_view black, bool kept) {
-                               return group.matchesAny(white) && (kept || group.matchesAny(black));
-                             });
-    files.readAll(tool);
+    files.readAll([&group](std::string_view white, std::string_view black, bool kept) {
+      return group.matchesAny(white) && (kept || group.matchesAny(black));
+    });
     // The out file's count line gives the manifest lines.
-    files.saySummary(run.arg(1), tool.matches(), "\nNumber of players in group is ", group.count());
+    files.saySummary(run.arg(1), files.matches(), "\nNumber of players in group is ", group.count());
   });
 }

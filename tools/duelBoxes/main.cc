@@ -99,25 +99,17 @@ class PairReader {
 
 // The first pass: every completed pair counts one game for its key. It
 // holds no game: a game of any length passes. Read in pieces, a piece
-// counts its pairs in a table of its own, which is added to the pairs in
-// the order of the file, the new pairs in the order they first came: the
-// 1,000,001st new pair of the file is found where one pass finds it.
+// counts its pairs in a table of its own, which is added to the pairs of
+// the file in the order of the file, the new pairs in the order they first
+// came: the 1,000,001st new pair of the file is found where one pass finds
+// it.
 class PairCounter final : public frame::GameHandler {
  public:
-  // Counts straight into the pairs of the file.
-  explicit PairCounter(PairTable& pairs) : pairs_(&pairs) {}
-  // Counts the pairs of one piece.
-  PairCounter() = default;
-
   void endGame(frame::GameBuffer&, std::size_t, bool) override {}
   void onLine(frame::GameBuffer& lines, std::string_view line, std::string_view first) override {
     lines.popBack();
     ++lines_;
     if (!frame::isTagKey(first) || !players_.take(line, first)) return;
-    if (pairs_ != nullptr) {
-      ++pairs_->insert(players_.key()).row.games;
-      return;
-    }
     const auto found = local_.insert(players_.key());
     if (found.added) {
       found.row = static_cast<std::uint32_t>(firstSeen_.size());
@@ -128,26 +120,8 @@ class PairCounter final : public frame::GameHandler {
     ++firstSeen_[found.row].games;
   }
 
-  // Adds the pairs of a piece, whose first line follows the `lineOffset`
-  // lines of the pieces before it; a new pair beyond the capacity ends the
-  // run with the report of the line that first brought it.
-  void add(const PairCounter& piece, std::int64_t& lineOffset) {
-    // The buckets of the pairs a little ahead are fetched while each pair
-    // is entered: most pairs are new, and their buckets far apart.
-    constexpr std::size_t kAhead = 8;
-    const std::vector<LocalPair>& pairs = piece.firstSeen_;
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-      if (i + kAhead < pairs.size()) pairs_->prefetch(pairs[i + kAhead].hash);
-      const LocalPair& pair = pairs[i];
-      if (pairs_->size() >= pairs_->capacity() && !pairs_->contains(pair.key))
-        throw frame::ToolFailure{frame::Failure::ArrayIndexOutOfBounds,
-                                 lineOffset + pair.lineNumber, std::string(pair.line)};
-      pairs_->insert(pair.key, pair.hash).row.games += pair.games;
-    }
-    lineOffset += piece.lines_;
-  }
-
  private:
+  friend class PairAdder;
   struct LocalPair {
     std::string_view key;
     std::string_view line;        // that first completed it
@@ -156,7 +130,6 @@ class PairCounter final : public frame::GameHandler {
     std::uint64_t hash = 0;  // its key's in the pairs of the file
   };
 
-  PairTable* pairs_ = nullptr;
   // A piece's pairs, as they first came, and where each stands there.
   std::vector<LocalPair> firstSeen_;
   frame::KeyTable<std::string_view, std::uint32_t> local_{std::size_t{0xFFFFFFF0}};
@@ -165,19 +138,48 @@ class PairCounter final : public frame::GameHandler {
 };
 
 // The first pass on one piece of the input, read on a thread of its own.
-struct CountPart {
+struct CountPiece {
   PairCounter tool;
   PairCounter& handler() { return tool; }
 };
 
+// Adds the pairs of each piece to the pairs of the file.
+class PairAdder {
+ public:
+  explicit PairAdder(PairTable& pairs) : pairs_(pairs) {}
+
+  // A new pair beyond the capacity ends the run with the report of the
+  // line that first brought it.
+  void add(const PairCounter& piece) {
+    // The buckets of the pairs a little ahead are fetched while each pair
+    // is entered: most pairs are new, and their buckets far apart.
+    constexpr std::size_t kAhead = 8;
+    const std::vector<PairCounter::LocalPair>& pairs = piece.firstSeen_;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+      if (i + kAhead < pairs.size()) pairs_.prefetch(pairs[i + kAhead].hash);
+      const PairCounter::LocalPair& pair = pairs[i];
+      if (pairs_.size() >= pairs_.capacity() && !pairs_.contains(pair.key))
+        throw frame::ToolFailure{frame::Failure::ArrayIndexOutOfBounds,
+                                 lineOffset_ + pair.lineNumber, std::string(pair.line)};
+      pairs_.insert(pair.key, pair.hash).row.games += pair.games;
+    }
+    lineOffset_ += piece.lines_;
+  }
+
+ private:
+  PairTable& pairs_;
+  std::int64_t lineOffset_ = 0;  // the lines of the pieces added
+};
+
 std::int64_t countPairs(std::string_view path, PairTable& pairs) {
   // The input must be a file that can be read twice.
-  frame::closeInput(frame::openInput(std::string(path), frame::Passes::Several), std::string(path));
-  PairCounter counter(pairs);
-  std::int64_t lineOffset = 0;
-  return frame::readGamesInPieces<CountPart>(
-      path, counter, [&](CountPart& part) { counter.add(part.tool, lineOffset); }, {},
-      frame::kSplitWorkers);
+  frame::PieceCutter input;
+  input.open(path, frame::Passes::Several);
+  PairAdder adder(pairs);
+  const std::int64_t games = frame::readGamesInPieces<CountPiece>(
+      input, [&adder](CountPiece& piece) { adder.add(piece.tool); }, frame::kSplitWorkers);
+  input.close();
+  return games;
 }
 
 // Numbers the pairs in key order and lists them in the manifest; the
@@ -235,16 +237,10 @@ class DuelBoxes final : public frame::SplitHandler {
   PairReader players_;
 };
 
-// The pairs of the first pass, numbered, for the pieces of the second pass
-// to look up on their threads; nothing changes them then.
-const PairTable* numberedPairs = nullptr;
-
-// The second pass on one piece of the input, read on a thread of its own.
-struct Part {
-  frame::OutputSet outputs{frame::OutputSet::InMemory{}};
-  DuelBoxes tool{outputs, *numberedPairs};
-  DuelBoxes& handler() { return tool; }
-};
+// The second pass on one piece of the input, read on a thread of its own,
+// made from the pairs of the first pass, numbered, which nothing changes
+// then.
+using Piece = frame::SplitPiece<DuelBoxes>;
 
 }  // namespace
 
@@ -264,12 +260,12 @@ int main(int argc, char** argv) {
     for (std::size_t box = 0; box < boxes; ++box) outputs.create(names[kFirstBox + box]);
     writeManifest(pairs, manifest);
 
-    numberedPairs = &pairs;
     DuelBoxes tool(outputs, pairs);
     frame::InputFile input;
     std::exception_ptr failure;
-    frame::splitGames<Part>(
-        run.arg(0), input, outputs, tool, [] {}, [](Part&) {}, failure, frame::Passes::Several);
+    frame::splitGames<Piece>(
+        run.arg(0), input, outputs, tool, pairs, [] {}, [](Piece&) {}, failure,
+        frame::Passes::Several);
     frame::endAfter(failure);
     outputs.close(kExclude, kFirstBox);
     input.close();

@@ -34,11 +34,10 @@ int main(int argc, char** argv) {
     files.open(run.arg(1));
     // Each "[Result" line is tested on its own: a later line that matches
     // no pair lists nothing.
-    selection::NamePick tool(files, [&pairs](std::string_view white, std::string_view black, bool) {
+    files.readAll([&pairs](std::string_view white, std::string_view black, bool) {
       return pairs.matches(white, black);
     });
-    files.readAll(tool);
     // The out file's count line gives the manifest lines.
-    files.saySummary(run.arg(1), tool.matches(), "\nNumber of pairs in pairs is ", pairs.count());
+    files.saySummary(run.arg(1), files.matches(), "\nNumber of pairs in pairs is ", pairs.count());
   });
 }

@@ -136,7 +136,7 @@ class GamesToLines final : public frame::GameHandler {
 };
 
 // The games of one piece of the input, written in memory.
-struct Part {
+struct Piece {
   frame::Output numbered{frame::Output::InMemory{}};
   frame::Output plain{frame::Output::InMemory{}};
   GamesToLines tool{numbered, plain};
@@ -153,19 +153,22 @@ int main(int argc, char** argv) {
     frame::Output numbered("outStream");
     frame::Output plain("outStream2");
     if (run.argCount() == 2) static_cast<void>(lineWidth(run.arg(1)));
-    GamesToLines tool(numbered, plain);
     // The games do not depend on each other: the pieces of the input are
     // read on several threads.
-    const std::int64_t games = frame::readGamesInPieces<Part>(run.arg(0), tool, [&](Part& part) {
-      numbered.writeFrom(part.numbered);
-      plain.writeFrom(part.plain);
-      tool.written += part.tool.written;
+    frame::PieceCutter input;
+    input.open(run.arg(0));
+    std::int64_t written = 0;
+    const std::int64_t games = frame::readGamesInPieces<Piece>(input, [&](Piece& piece) {
+      numbered.writeFrom(piece.numbered);
+      plain.writeFrom(piece.plain);
+      written += piece.tool.written;
     });
     numbered.close();
     plain.close();
+    input.close();
 
     frame::sayGamesIn(run.arg(0), games);
-    frame::sayCount("\nNumber of lines in outStream is ", tool.written);
+    frame::sayCount("\nNumber of lines in outStream is ", written);
     frame::sayFinished("outStream, outStream2");
   });
 }

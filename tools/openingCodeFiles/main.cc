@@ -71,7 +71,7 @@ class OpeningCodeFiles final : public frame::SplitHandler {
   std::int64_t ecoLines = 0;
 };
 
-using Part = frame::SplitPart<OpeningCodeFiles>;
+using Piece = frame::SplitPiece<OpeningCodeFiles>;
 
 }  // namespace
 
@@ -86,9 +86,9 @@ int main(int argc, char** argv) {
     OpeningCodeFiles tool(outputs);
     frame::InputFile input;
     std::exception_ptr failure;
-    frame::splitGames<Part>(
-        run.arg(0), input, outputs, tool, [&] { outputs.create(names[kNone]); },
-        [&tool](Part& part) { tool.ecoLines += part.tool.ecoLines; }, failure);
+    frame::splitGames<Piece>(
+        run.arg(0), input, outputs, tool, frame::kNoSettings, [&] { outputs.create(names[kNone]); },
+        [&tool](Piece& piece) { tool.ecoLines += piece.tool.ecoLines; }, failure);
 
     // The final stage, which a failure to read the input does not stop.
     std::string line("\nnumber of games in ");

@@ -53,7 +53,7 @@ class OpeningLetterFiles final : public frame::SplitHandler {
   std::array<std::int64_t, 5> lettersRead{};
 };
 
-using Part = frame::SplitPart<OpeningLetterFiles>;
+using Piece = frame::SplitPiece<OpeningLetterFiles>;
 
 }  // namespace
 
@@ -67,8 +67,8 @@ int main(int argc, char** argv) {
     OpeningLetterFiles tool(outputs);
     frame::InputFile input;
     std::exception_ptr failure;
-    frame::splitGames<Part>(
-        run.arg(0), input, outputs, tool, [] {}, [&tool](Part& part) { tool.add(part.tool); },
+    frame::splitGames<Piece>(
+        run.arg(0), input, outputs, tool, frame::kNoSettings, [] {}, [&tool](Piece& piece) { tool.add(piece.tool); },
         failure);
 
     // The final stage, which a failure to read the input does not stop.

@@ -67,21 +67,12 @@ class OrdinalPiece final : public frame::GameHandler {
   std::int64_t games = 0;  // the "[Event" lines read
 };
 
-class OrdinalPick final : public selection::SelectHandler {
+// A game is kept when its number is asked for, however often; no other
+// line matters. The preamble goes to the exclude file.
+class OrdinalPick {
  public:
   OrdinalPick(frame::Output& out, frame::Output& exclude, const NumberTable& numbers)
-      : SelectHandler(out, exclude, Guard::SeenEvent),
-        out_(out),
-        exclude_(exclude),
-        numbers_(numbers) {}
-
-  // A game is kept when its number is asked for, however often; no other
-  // line matters.
-  void onLine(frame::GameBuffer&, std::string_view, std::string_view first) override {
-    if (first != "[Event") return;
-    ++numGames_;
-    keep = asked(numGames_);
-  }
+      : out_(out), exclude_(exclude), numbers_(numbers) {}
 
   // Routes the games of a piece, numbered on from the games before it.
   void add(const OrdinalPiece& piece) {
@@ -92,13 +83,16 @@ class OrdinalPick final : public selection::SelectHandler {
       from = end.at;
       if (end.game > 0 && asked(numGames_ + end.game)) {
         out_.write(game);
-        addKept(1);
+        ++keepCount_;
       } else {
         exclude_.write(game);
       }
     }
     numGames_ += piece.games;
   }
+
+  // The games written to the out file.
+  std::int64_t keepCount() const { return keepCount_; }
 
  private:
   bool asked(std::int64_t game) const {
@@ -109,6 +103,7 @@ class OrdinalPick final : public selection::SelectHandler {
   frame::Output& exclude_;
   const NumberTable& numbers_;
   std::int64_t numGames_ = 0;
+  std::int64_t keepCount_ = 0;
 };
 
 }  // namespace
@@ -128,9 +123,7 @@ int main(int argc, char** argv) {
     // routed as they are merged, in the order of the file.
     files.openInPieces(run.arg(1));
     OrdinalPick tool(files.out, files.exclude, numbers);
-    files.readAllInPieces<OrdinalPiece>(
-        tool, [] { return std::make_unique<OrdinalPiece>(); },
-        [&tool](OrdinalPiece& piece) { tool.add(piece); });
+    files.readAllInPieces<OrdinalPiece>([&tool](OrdinalPiece& piece) { tool.add(piece); });
     files.saySummary(run.arg(1), tool.keepCount());
   });
 }

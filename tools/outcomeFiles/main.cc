@@ -43,7 +43,7 @@ class OutcomeFiles final : public frame::SplitHandler {
   }
 };
 
-using Part = frame::SplitPart<OutcomeFiles>;
+using Piece = frame::SplitPiece<OutcomeFiles>;
 
 }  // namespace
 
@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
     OutcomeFiles tool(outputs);
     frame::InputFile input;
     std::exception_ptr failure;
-    frame::splitGames<Part>(
-        run.arg(0), input, outputs, tool, [] {}, [](Part&) {}, failure);
+    frame::splitGames<Piece>(
+        run.arg(0), input, outputs, tool, frame::kNoSettings, [] {}, [](Piece&) {}, failure);
     frame::endAfter(failure);
     outputs.close();
     input.close();

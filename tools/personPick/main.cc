@@ -229,13 +229,12 @@ int main(int argc, char** argv) {
     input.open(run.arg(0));
     const std::string_view name = run.arg(1);
     PersonPick tool(files, name);
-    frame::readGamesInPiecesMadeBy<PersonPiece>(
-        input, tool,
+    frame::readGamesInPieces<PersonPiece>(
+        input, name,
         [&](PersonPiece& piece) {
           files.writeFrom(piece.files);
           tool.add(piece.tool);
         },
-        [name] { return std::make_unique<PersonPiece>(name); },
         // Eight files in memory per piece: fewer pieces at once keep the
         // memory of a run small.
         frame::kSplitWorkers);

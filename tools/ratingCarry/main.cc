@@ -94,14 +94,13 @@ void collectPlayers(frame::LineReader& input, Players& players) {
 }
 
 // Then every game goes to out8.pgn through the merge in keep mode, a
-// player being found when its mean is not 0; the preamble is dropped.
-// Its manifest lines go to the manifest, or, in the handler of a piece of
-// the input read on another thread, are kept for the handler of the whole
-// run to write with the number of games before the piece.
+// player being found when its mean is not 0; the preamble is dropped. The
+// games of a piece of the input, read on a thread of their own, are
+// written in memory, and their manifest lines kept, to be numbered when the
+// piece is merged, once the games before it are known.
 class RatingCarry final : public frame::GameHandler {
  public:
-  RatingCarry(frame::Output& out, frame::Output* manifest, const Players& players)
-      : out_(out), manifest_(manifest), players_(players) {}
+  RatingCarry(frame::Output& out, const Players& players) : out_(out), players_(players) {}
 
   void onLine(frame::GameBuffer& lines, std::string_view line, std::string_view first) override {
     if (!frame::isTagKey(first)) return;
@@ -123,42 +122,29 @@ class RatingCarry final : public frame::GameHandler {
     if (preamble) return;
     for (const std::size_t colour : {std::size_t{0}, std::size_t{1}}) {
       if (!merge_.newLineStands(kColours[colour])) continue;
-      if (manifest_ != nullptr) {
-        writeListed(listedName_[colour], listedMean_[colour], games + 1);
-      } else {
-        kept_.push_back(
-            Listed{keptNames_.size(), listedName_[colour].size(), listedMean_[colour], games + 1});
-        keptNames_.append(listedName_[colour]);
-      }
+      listed.push_back(
+          Listed{listedNames.size(), listedName_[colour].size(), listedMean_[colour], games + 1});
+      listedNames.append(listedName_[colour]);
     }
     lines.writeTo(out_, n);
     ++games;
   }
 
-  // Takes in the games, counts and manifest lines of a later piece.
-  void add(const RatingCarry& later) {
-    const std::string_view names = later.keptNames_;
-    for (const Listed& listed : later.kept_)
-      writeListed(names.substr(listed.name, listed.length), listed.mean, games + listed.game);
-    games += later.games;
-    merge_.add(later.merge_);
-  }
-
   std::int64_t tagsAdded() const { return merge_.count(); }
+
+  // A manifest line held: its name in listedNames, and the game's number
+  // within the piece.
+  struct Listed {
+    std::size_t name;
+    std::size_t length;
+    std::int32_t mean;
+    std::int64_t game;
+  };
+  std::vector<Listed> listed;
+  std::string listedNames;
   std::int64_t games = 0;
 
  private:
-  // A manifest line: the name in 29 columns, the mean, three blanks and the
-  // game's number in out8.pgn in 7 columns.
-  void writeListed(std::string_view name, std::int32_t mean, std::int64_t game) {
-    text_.clear();
-    frame::appendLeft(text_, name, 29);
-    frame::appendDecimal(text_, mean);
-    text_.append("   ");
-    frame::appendRight(text_, game, 7);
-    manifest_->writeLine(text_);
-  }
-
   // The player with its mean, when the mean is not 0.
   const std::string_view* find(std::size_t colour, std::string_view name) {
     const Rated* player = players_.find(name);
@@ -173,20 +159,8 @@ class RatingCarry final : public frame::GameHandler {
     return &rating_;
   }
 
-  // A manifest line kept: its name in keptNames_, and the game's number
-  // within the piece.
-  struct Listed {
-    std::size_t name;
-    std::size_t length;
-    std::int32_t mean;
-    std::int64_t game;
-  };
-
   frame::Output& out_;
-  frame::Output* manifest_;
   const Players& players_;
-  std::vector<Listed> kept_;
-  std::string keptNames_;
   ratings::EloMerge merge_{ratings::MergeMode::Keep};
   bool inGames_ = false;
   static constexpr ratings::Colour kColours[2] = {ratings::Colour::White, ratings::Colour::Black};
@@ -197,17 +171,49 @@ class RatingCarry final : public frame::GameHandler {
   std::int32_t listedMean_[2] = {0, 0};
   std::string ratingText_;
   std::string_view rating_;
-  std::string text_;
 };
 
-// Set before the games are read, read by the threads that make the parts.
-const Players* piecePlayers = nullptr;
-
 // The games of one piece of the input, written in memory.
-struct Part {
-  frame::Output out{frame::Output::InMemory{}};
-  RatingCarry tool{out, nullptr, *piecePlayers};
+struct Piece {
+  explicit Piece(const Players& players) : tool(out, players) {}
   RatingCarry& handler() { return tool; }
+  frame::Output out{frame::Output::InMemory{}};
+  RatingCarry tool;
+};
+
+// What the pieces add up to: out8.pgn and manifest-8, each piece's manifest
+// lines numbered on from the games before it.
+class CarryTotals {
+ public:
+  CarryTotals(frame::Output& out, frame::Output& manifest) : out_(out), manifest_(manifest) {}
+
+  void add(Piece& piece) {
+    out_.writeFrom(piece.out);
+    const std::string_view names = piece.tool.listedNames;
+    for (const RatingCarry::Listed& listed : piece.tool.listed)
+      writeListed(names.substr(listed.name, listed.length), listed.mean, games + listed.game);
+    games += piece.tool.games;
+    tagsAdded += piece.tool.tagsAdded();
+  }
+
+  std::int64_t games = 0;
+  std::int64_t tagsAdded = 0;
+
+ private:
+  // A manifest line: the name in 29 columns, the mean, three blanks and the
+  // game's number in out8.pgn in 7 columns.
+  void writeListed(std::string_view name, std::int32_t mean, std::int64_t game) {
+    text_.clear();
+    frame::appendLeft(text_, name, 29);
+    frame::appendDecimal(text_, mean);
+    text_.append("   ");
+    frame::appendRight(text_, game, 7);
+    manifest_.writeLine(text_);
+  }
+
+  frame::Output& out_;
+  frame::Output& manifest_;
+  std::string text_;
 };
 
 }  // namespace
@@ -230,18 +236,18 @@ int main(int argc, char** argv) {
     }
     // The games do not depend on each other: the pieces of the input are
     // read on several threads.
-    piecePlayers = &players;
-    RatingCarry tool(out, &manifest, players);
-    const std::int64_t games = frame::readGamesInPieces<Part>(run.arg(0), tool, [&](Part& part) {
-      out.writeFrom(part.out);
-      tool.add(part.tool);
-    });
+    frame::PieceCutter input;
+    input.open(run.arg(0));
+    CarryTotals totals(out, manifest);
+    const std::int64_t games = frame::readGamesInPieces<Piece>(
+        input, players, [&totals](Piece& piece) { totals.add(piece); });
     out.close();
     manifest.close();
+    input.close();
 
     frame::sayGamesIn(run.arg(0), games);
-    frame::sayGamesIn("out8.pgn", tool.games);
-    frame::sayCount("\nNumber of Elo tags added is ", tool.tagsAdded());
+    frame::sayGamesIn("out8.pgn", totals.games);
+    frame::sayCount("\nNumber of Elo tags added is ", totals.tagsAdded);
     frame::sayFinished("out8.pgn, manifest-8");
   });
 }

@@ -93,7 +93,6 @@ int main(int argc, char** argv) {
     elovals.close();
     const ratings::MergeTotals totals =
         ratings::mergeCopy(run.arg(1), out, ratings::MergeMode::DropFound, EloLookup(names));
-    out.close();
     ratings::sayMergeSummary(run.arg(1), "outI.pgn", totals,
                              "\nNumber of Elo tags added/overwritten is ");
   });

@@ -57,11 +57,19 @@ void sayPlayers(std::string_view name, std::int64_t games, std::size_t players) 
   frame::say(text);
 }
 
+// What makes a player a regular: the players of the input, and the games
+// a regular plays at least.
+struct Regulars {
+  const Players& players;
+  std::int32_t minimum;
+};
+
 class RegularsOnly final : public selection::SelectHandler {
  public:
-  RegularsOnly(frame::Output& out, frame::Output& exclude, const Players& players,
-               std::int32_t minimum)
-      : SelectHandler(out, exclude, Guard::None), players_(players), minimum_(minimum) {}
+  RegularsOnly(frame::Output& out, frame::Output& exclude, const Regulars& regulars)
+      : SelectHandler(out, exclude, Guard::None),
+        players_(regulars.players),
+        minimum_(regulars.minimum) {}
 
   void endGame(frame::GameBuffer& lines, std::size_t n, bool preamble) override {
     if (!keep && n > 0) excluded = true;
@@ -134,11 +142,11 @@ int main(int argc, char** argv) {
     // in the order of the file.
     frame::PieceCutter selecting;
     selecting.open(run.arg(0), frame::Passes::Several);
-    RegularsOnly tool(out, exclude, players, minimum);
+    const Regulars regulars{players, minimum};
+    RegularsOnly tool(out, exclude, regulars);
     using Piece = selection::SelectPiece<RegularsOnly>;
-    frame::readGamesInPiecesMadeBy<Piece>(
-        selecting, tool, [&](Piece& piece) { piece.mergeInto(out, exclude, tool); },
-        [&players, minimum] { return std::make_unique<Piece>(players, minimum); });
+    frame::readGamesInPieces<Piece>(selecting, regulars,
+                                    [&](Piece& piece) { piece.mergeInto(out, exclude, tool); });
     out.close();
     exclude.close();
     selecting.close();

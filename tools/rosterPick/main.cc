@@ -29,12 +29,10 @@ int main(int argc, char** argv) {
     names.read(run.arg(0));
     files.open(run.arg(1));
     // Once a game is selected, each later "[Result" line of it is listed too.
-    selection::NamePick tool(files,
-                             [&names](std::string_view white, std::string_view black, bool kept) {
-                               return kept || names.matchesAny(white) || names.matchesAny(black);
-                             });
-    files.readAll(tool);
+    files.readAll([&names](std::string_view white, std::string_view black, bool kept) {
+      return kept || names.matchesAny(white) || names.matchesAny(black);
+    });
     // The out file's count line gives the manifest lines.
-    files.saySummary(run.arg(1), tool.matches(), "\nNumber of players in list is ", names.count());
+    files.saySummary(run.arg(1), files.matches(), "\nNumber of players in list is ", names.count());
   });
 }
