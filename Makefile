@@ -22,10 +22,13 @@ build:
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# A build folder configured without GoogleTest has no tests: say so and fail.
 test: build
+	@if [ -f $(BUILD)/tests-skipped ]; then \
+	  echo "make test: $(BUILD)/ has no tests: $$(cat $(BUILD)/tests-skipped)" >&2; exit 1; fi
 	@cd $(BUILD) && ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	  ctest --output-on-failure -j $(JOBS)
+	  ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 demo: build
 	@examples/demo $(BUILD)
