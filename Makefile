@@ -1,6 +1,8 @@
 # Wraps CMake. `make` builds, `make test` builds and runs every test,
 # `make demo` runs the suite on the sample under examples/.
 # SANITIZE=1 builds and tests with AddressSanitizer and UBSan in build-sanitize/.
+# BUILD=<folder> builds there instead; the compiler is CMake's choice when a
+# folder is first configured (CXX=clang++ make BUILD=build-clang for clang).
 # Warnings are errors here (WERROR=OFF turns that off); a plain CMake build
 # leaves them warnings.
 
@@ -37,4 +39,4 @@ install: build
 	@cmake --install $(BUILD) --prefix $(or $(PREFIX),/usr/local)
 
 clean:
-	@rm -rf build build-sanitize build-portable
+	@rm -rf build build-sanitize build-portable build-clang
