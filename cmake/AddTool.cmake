@@ -1,16 +1,14 @@
 # add_tool(name [library...]): one executable from tools/<name>/main.cc,
 # linked with the frame and the named libraries, landing in <build>/bin.
-# A <name>_test.cc beside it joins the end-to-end test binary.
-set_property(GLOBAL PROPERTY E2E_TEST_SOURCES "")
-
+# A <name>_test.cc beside it is the tool's table of end-to-end cases: it
+# becomes the test executable e2e_<name> (see tests/CMakeLists.txt).
 function(add_tool name)
   add_executable(${name} main.cc)
   target_link_libraries(${name} PRIVATE frame ${ARGN})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOOL_BIN_DIR})
   install(TARGETS ${name} RUNTIME DESTINATION bin)
+  set_property(GLOBAL APPEND PROPERTY ALL_TOOLS ${name})
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${name}_test.cc)
-    set_property(GLOBAL APPEND PROPERTY E2E_TEST_SOURCES
-                 ${CMAKE_CURRENT_SOURCE_DIR}/${name}_test.cc)
     set_property(GLOBAL APPEND PROPERTY E2E_TOOLS ${name})
   endif()
 endfunction()
@@ -21,7 +19,7 @@ function(add_unit_tests lib)
   if(NOT BUILD_TESTING)
     return()
   endif()
-  file(GLOB tests ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cc)
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cc)
   if(tests)
     add_executable(${lib}_test ${tests})
     target_link_libraries(${lib}_test PRIVATE ${lib} GTest::gtest GTest::gtest_main)

@@ -74,7 +74,7 @@ class KeyTable {
       : capacity_(capacity), distinct_(repeats == KeyRepeats::Distinct) {}
 
   std::size_t capacity() const { return capacity_; }
-  // The entries held (`counter`).
+  // The entries held.
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
 

@@ -66,7 +66,7 @@ void RatingList::read(frame::LineReader& input) {
     line = input.count(line);
     return true;
   };
-  int emptyLines = 0;  // `tick`
+  int emptyLines = 0;
   while (nextLine()) {
     if (!line.empty()) {
       take(line);

@@ -56,7 +56,7 @@ class RatingList {
   // nullptr when there is none.
   const std::string_view* find(std::string_view name) const { return firstByName_.find(name); }
 
-  // The rows taken (`counter`).
+  // The rows taken.
   std::size_t size() const { return rows_; }
 
  private:

@@ -107,16 +107,16 @@ class EloMerge {
   std::int64_t count_ = 0;
 
   // Per game.
-  bool found_[2] = {false, false};            // `flag1`, `flag2`
-  std::string newLine_[2];                    // `L1`, `L2`
-  std::size_t slot_[2] = {kNoSlot, kNoSlot};  // `wi`, `bi`
+  bool found_[2] = {false, false};            // the colour's player has a rating in force
+  std::string newLine_[2];                    // the colour's new Elo line
+  std::size_t slot_[2] = {kNoSlot, kNoSlot};  // where the colour's new line was put
   bool inSlot_[2] = {false, false};           // the slot holds the new line, not yet replaced
   bool ownSeen_[2] = {false, false};          // an own line of the colour has been stored
-  bool exchanged_ = false;                    // `flag3`: keep rule b has been applied
+  bool exchanged_ = false;                    // White's own line and Black's new one traded places
   int standing_[2] = {0, 0};                  // new lines of the colour in the game
   int put_[2] = {0, 0};                       // new lines of the colour put in
   bool resultSeen_ = false;
-  std::size_t afterResult_ = 0;  // `ri`, DropFound only
+  std::size_t afterResult_ = 0;  // the slot after the last "[Result" line, DropFound only
   // DropFound: the lines taken out, each with the place it had among the
   // game's lines, and their texts one after another.
   struct TakenOut {

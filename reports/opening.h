@@ -20,7 +20,7 @@
 
 namespace reports {
 
-// The ECO length `imax_len`: keys are cut to it when it is 1 to 4; kNoCut
+// The ECO length: keys are cut to it when it is 1 to 4; kNoCut
 // keeps them whole.
 inline constexpr std::int32_t kNoCut = 5;
 
@@ -120,7 +120,7 @@ class CreditState {
  private:
   OpeningTable& table_;
   ResultFlags flags_;
-  bool ready_ = false;  // `flagR`: a result waits for the game's ECO key
+  bool ready_ = false;  // a result waits for the game's ECO key
 };
 
 }  // namespace reports

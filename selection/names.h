@@ -147,7 +147,7 @@ class NameList {
   // Bounds error!".
   void add(std::string_view name);
 
-  // The names read (`counter`), repeats included.
+  // The names read, repeats included.
   std::int64_t count() const { return count_; }
   // Whether a player value begins with one of the names, in any letter case.
   bool matchesAny(std::string_view value) const { return index_.matchesAny(value); }
@@ -171,8 +171,8 @@ class PairList {
   // Holds one pair of names as written.
   void add(std::string_view first, std::string_view second);
 
-  // The pairs held (`counter`) and the non-blank lines read
-  // (`counter_player`), a dropped first name included.
+  // The pairs held, and the non-blank lines read (a dropped first name
+  // among them).
   std::int64_t count() const { return count_; }
   std::int64_t names() const { return names_; }
 

@@ -63,7 +63,7 @@ class PlayerTable {
   const Row* find(std::string_view name) const { return table_.find(name); }
   Row* find(std::string_view name) { return table_.find(name); }
 
-  // The players held (`counter`) and entry i in ascending order.
+  // The players held and entry i in ascending order.
   std::size_t size() const { return table_.size(); }
   bool empty() const { return table_.empty(); }
   std::string_view name(std::size_t i) const { return table_.key(i); }

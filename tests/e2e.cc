@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -89,18 +90,43 @@ std::string expand(const std::string& arg, const fs::path& dir) {
   return result;
 }
 
+std::string_view entryName(std::string_view entry) { return entry.substr(0, entry.find('=')); }
+
+// The test's own environment, with the case's entries added or put in place
+// of those of the same name.
+std::vector<std::string> toolEnvironment(const std::vector<std::string>& extra,
+                                         const fs::path& dir) {
+  std::vector<std::string> entries;
+  for (char** at = environ; *at != nullptr; ++at) {
+    const std::string_view entry(*at);
+    const bool replaced = std::any_of(extra.begin(), extra.end(), [&](const std::string& added) {
+      return entryName(added) == entryName(entry);
+    });
+    if (!replaced) entries.emplace_back(entry);
+  }
+  for (const std::string& added : extra) entries.push_back(expand(added, dir));
+  return entries;
+}
+
+// The pointers that execve takes, ending with a null one.
+std::vector<char*> pointers(std::vector<std::string>& strings) {
+  std::vector<char*> result;
+  for (std::string& text : strings) result.push_back(text.data());
+  result.push_back(nullptr);
+  return result;
+}
+
 // Runs the tool in `dir` with its output captured in `capture`; gives the
 // exit status, or -1 when the tool did not exit normally.
-int runTool(const std::string& tool, const std::vector<std::string>& args, const fs::path& dir,
-            const fs::path& capture) {
+int runTool(const std::string& tool, const Case& c, const fs::path& dir, const fs::path& capture) {
   const std::string program = std::string(TOOL_BIN_DIR) + "/" + tool;
   const std::string outPath = (capture / "stdout").string();
   const std::string errPath = (capture / "stderr").string();
   std::vector<std::string> argv{program};
-  for (const std::string& arg : args) argv.push_back(expand(arg, dir));
-  std::vector<char*> cargv;
-  for (std::string& arg : argv) cargv.push_back(arg.data());
-  cargv.push_back(nullptr);
+  for (const std::string& arg : c.args) argv.push_back(expand(arg, dir));
+  std::vector<std::string> env = toolEnvironment(c.env, dir);
+  const std::vector<char*> cargv = pointers(argv);
+  const std::vector<char*> cenv = pointers(env);
 
   const pid_t pid = fork();
   if (pid == 0) {
@@ -115,7 +141,7 @@ int runTool(const std::string& tool, const std::vector<std::string>& args, const
     const long limit = sysconf(_SC_OPEN_MAX);
     for (int fd = 3; fd < (limit > 0 && limit < 65536 ? limit : 65536); ++fd) close(fd);
     alarm(120);
-    execv(program.c_str(), cargv.data());
+    execve(program.c_str(), cargv.data(), cenv.data());
     _exit(126);
   }
   int status = 0;
@@ -218,7 +244,7 @@ void check(const std::string& tool, const Case& c) {
     expected[fs::path(file.name).lexically_normal().generic_string()] =
         Entry{file.kind, file.bytes};
 
-  const int status = runTool(tool, c.args, dir, capture);
+  const int status = runTool(tool, c, dir, capture);
   EXPECT_EQ(status, c.status) << "exit status";
   const std::string out = readFile(capture / "stdout");
   EXPECT_EQ(escape(out), escape(c.out)) << "standard output";

@@ -13,7 +13,9 @@
 //   E2E_CASES(ratingDrop, kCases);
 //
 // The tool starts with standard input, output and error open and no other
-// descriptor, so that the first file it opens is descriptor 3.
+// descriptor, so that the first file it opens is descriptor 3. It inherits
+// the test's environment (PGNTOOLS_TEST_SIZES among it), plus the case's
+// own entries.
 //
 // C++ escapes give CR, LF, NUL and high bytes; write a NUL inside a string
 // with std::string_literals ("a\0b"s) and end a hex escape with a string
@@ -56,6 +58,9 @@ struct Case {
   std::vector<File> expect;
   // Whether the run may write to standard error (a failure of the system).
   bool stderrExpected = false;
+  // "NAME=value" entries added to the tool's environment for this run alone,
+  // in place of any of the same name; "{dir}" stands for the folder here too.
+  std::vector<std::string> env = {};
 };
 
 // Runs the case for the named tool and records every difference.

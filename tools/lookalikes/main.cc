@@ -21,9 +21,9 @@ constexpr std::size_t kNames = 500000;
 // Each run of similar neighbours as one block, an empty line after every
 // run but one that ends with the last name. The names written.
 std::int64_t writeRuns(frame::Output& out, const selection::PlayerTable<>& players) {
-  std::int64_t written = 0;      // `scounter`
-  bool previousWritten = false;  // `flag2`
-  bool runOpen = false;          // `case1`: a run written since the last empty line
+  std::int64_t written = 0;      // the name lines written
+  bool previousWritten = false;  // the name before the current one was written
+  bool runOpen = false;          // a run written since the last empty line
   std::string line;
   const auto writeName = [&](std::size_t i) {
     line.clear();

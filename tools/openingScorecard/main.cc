@@ -24,7 +24,7 @@ constexpr std::size_t kKeys = 6000;
 
 // The counts of the whole run.
 struct Counts {
-  std::int64_t games = 0;        // `gameTotal`: "[Event" lines of the White key pass
+  std::int64_t games = 0;        // the "[Event" lines of the White key pass
   std::int64_t playerGames = 0;  // the player's tag lines in the counting passes
   std::int64_t included = 0;     // the games counted in the counting passes
 };
@@ -43,7 +43,7 @@ class ColourPasses {
   // Only the first "[ECO" line after the player's tag line is judged.
   void keyPass(Counts& counts) {
     table_.clear();
-    bool playing = false;  // `flagW` or `flagB`
+    bool playing = false;  // the player's tag line met, no "[ECO" line judged since
     readPass([&](std::string_view line, std::string_view first) {
       if (first == "[Event") {
         playing = false;
@@ -62,7 +62,7 @@ class ColourPasses {
   // "[Result" line of the player's game decides.
   void countingPass(Counts& counts) {
     bool playing = false;
-    bool ready = false;  // `flagR`
+    bool ready = false;  // a recognised result waits for the game's ECO key
     reports::ResultFlags flags;
     readPass([&](std::string_view line, std::string_view first) {
       if (first == "[Event") {
@@ -145,7 +145,7 @@ class ColourPasses {
   std::string_view player_;
   bool black_;
   std::string_view playerKey_;
-  std::int64_t counted_ = 0;  // `totalGamesWhite` or `totalGamesBlack`
+  std::int64_t counted_ = 0;  // the games of this colour counted, for its TOTAL line
   reports::TagLines input_;
 };
 

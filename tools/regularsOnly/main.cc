@@ -110,8 +110,8 @@ class RegularsOnly final : public selection::SelectHandler {
 
   const Players& players_;
   std::int32_t minimum_;
-  bool whiteRegular_ = false;  // `flagW`
-  bool blackRegular_ = false;  // `flagB`
+  bool whiteRegular_ = false;  // the last White line names a player with enough games
+  bool blackRegular_ = false;  // the last Black line names a player with enough games
 };
 
 }  // namespace
