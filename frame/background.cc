@@ -3,86 +3,68 @@
 #include <array>
 #include <cerrno>
 #include <memory>
-#include <system_error>
 
 namespace frame {
 
 std::unique_ptr<BackgroundIo> BackgroundIo::start() {
-  // A system that cannot start the thread leaves it empty.
-  try {
-    return std::unique_ptr<BackgroundIo>(new BackgroundIo());
-  } catch (const std::system_error&) {
-    return nullptr;
-  }
+  std::unique_ptr<BackgroundIo> io(new BackgroundIo());
+  // A system that cannot start the thread leaves the lane empty.
+  if (io->lane_.count() == 0) return nullptr;
+  return io;
 }
 
 BackgroundIo* BackgroundIo::forWriting(std::size_t lane) {
+  const std::size_t lanes = threadBudget().writers < kMostLanes ? threadBudget().writers
+                                                                : kMostLanes;
+  if (lanes == 0) return nullptr;
   static std::mutex mutex;
-  static std::array<std::unique_ptr<BackgroundIo>, kWriteLanes> lanes;
-  static std::array<bool, kWriteLanes> started{};
-  const std::size_t i = lane % kWriteLanes;
-  const std::lock_guard<std::mutex> lock(mutex);
-  if (!started[i]) {
-    lanes[i] = start();
-    started[i] = true;
-  }
-  // A lane whose thread could not be started gives its files to lane 0.
-  if (lanes[i] == nullptr && i != 0) {
-    if (!started[0]) {
-      lanes[0] = start();
-      started[0] = true;
+  static std::array<std::unique_ptr<BackgroundIo>, kMostLanes> started;
+  static std::array<bool, kMostLanes> tried{};
+  const auto at = [&](std::size_t i) {
+    if (!tried[i]) {
+      started[i] = start();
+      tried[i] = true;
     }
-    return lanes[0].get();
-  }
-  return lanes[i].get();
+    return started[i].get();
+  };
+  const std::lock_guard<std::mutex> lock(mutex);
+  // A lane whose thread could not be started gives its files to lane 0.
+  BackgroundIo* io = at(lane % lanes);
+  return io != nullptr ? io : at(0);
 }
-
-BackgroundIo::BackgroundIo() : thread_([this] { work(); }) {}
 
 BackgroundIo::~BackgroundIo() {
-  {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    stopping_ = true;
-  }
-  wake_.notify_one();
-  thread_.join();
-}
-
-void BackgroundIo::submit(const Job& job) {
-  {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    ++job.pending->queued;
-    jobs_.push_back(job);
-  }
-  wake_.notify_one();
+  std::unique_lock<std::mutex> lock(mutex_);
+  done_.wait(lock, [this] { return queued_ == 0; });
 }
 
 void BackgroundIo::write(std::FILE* file, const char* data, std::size_t size, Pending& pending) {
-  submit(Job{file, data, size, &pending});
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    ++pending.queued;
+    ++queued_;
+  }
+  lane_.submit([this, file, data, size, &pending] {
+    bool failed = false;
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      failed = pending.error != 0;
+    }
+    int error = 0;
+    if (!failed && std::fwrite(data, 1, size, file) != size) error = errno != 0 ? errno : EIO;
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      if (error != 0 && pending.error == 0) pending.error = error;
+      --pending.queued;
+      --queued_;
+    }
+    done_.notify_all();
+  });
 }
 
 void BackgroundIo::wait(Pending& pending) {
   std::unique_lock<std::mutex> lock(mutex_);
   done_.wait(lock, [&pending] { return pending.queued == 0; });
-}
-
-void BackgroundIo::work() {
-  std::unique_lock<std::mutex> lock(mutex_);
-  for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-    if (jobs_.empty()) return;  // stopping, and every job done
-    const Job job = jobs_.front();
-    const bool failed = job.pending->error != 0;
-    lock.unlock();
-    int error = 0;
-    if (!failed && std::fwrite(job.data, 1, job.size, job.file) != job.size)
-      error = errno != 0 ? errno : EIO;
-    lock.lock();
-    jobs_.pop_front();
-    if (error != 0 && job.pending->error == 0) job.pending->error = error;
-    --job.pending->queued;
-    done_.notify_all();
-  }
 }
 
 }  // namespace frame

@@ -8,10 +8,10 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdio>
-#include <deque>
 #include <memory>
 #include <mutex>
-#include <thread>
+
+#include "workers.h"
 
 namespace frame {
 
@@ -24,14 +24,15 @@ class BackgroundIo {
     int error = 0;  // errno of the first failed write, 0 if none
   };
 
-  // The process's writing threads ("lanes"), each started on first use; a
-  // file always goes to the same lane, so that its writes keep their order,
-  // and a tool with hundreds of outputs spreads them over the lanes.
-  // nullptr when no thread can be started (files then write for
-  // themselves).
-  static constexpr std::size_t kWriteLanes = 4;
+  // The process's writing lanes, as many as the thread budget's writers,
+  // each a thread started on first use; a file always goes to the same
+  // lane, so that its writes keep their order, and a tool with hundreds of
+  // outputs spreads them over the lanes. nullptr when no thread can be
+  // started or the budget has none (files then write for themselves).
+  static constexpr std::size_t kMostLanes = 4;
   static BackgroundIo* forWriting(std::size_t lane = 0);
 
+  // Waits for every write handed over.
   ~BackgroundIo();
   BackgroundIo(const BackgroundIo&) = delete;
   BackgroundIo& operator=(const BackgroundIo&) = delete;
@@ -44,24 +45,14 @@ class BackgroundIo {
   void wait(Pending& pending);
 
  private:
-  BackgroundIo();
+  BackgroundIo() = default;
   static std::unique_ptr<BackgroundIo> start();
-  void work();
-
-  struct Job {
-    std::FILE* file;
-    const char* data;
-    std::size_t size;
-    Pending* pending;
-  };
-  void submit(const Job& job);
 
   std::mutex mutex_;
-  std::condition_variable wake_;
   std::condition_variable done_;
-  std::deque<Job> jobs_;
-  bool stopping_ = false;
-  std::thread thread_;
+  int queued_ = 0;  // the writes handed over and not yet done
+  // Declared last: its thread stops before the rest goes.
+  Workers lane_{1};
 };
 
 }  // namespace frame

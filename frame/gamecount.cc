@@ -5,9 +5,10 @@
 #include <exception>
 #include <memory>
 #include <system_error>
-#include <thread>
 
 #include "reader.h"
+#include "settings.h"
+#include "workers.h"
 #include "text.h"
 
 namespace frame {
@@ -95,8 +96,10 @@ std::vector<std::int64_t> countGameStartsOf(const std::vector<std::string>& path
   const std::size_t count = paths.size();
   std::vector<std::int64_t> games(count, 0);
   std::vector<std::exception_ptr> failures(count);
-  std::vector<std::thread> counters;
-  counters.reserve(count);
+  const std::unique_ptr<bool[]> counted(new bool[count]());
+  std::size_t submitted = 0;
+  // A counter a file, each started as soon as its file is open.
+  Workers counters(threadBudget().processors > 0 ? count : 0);
   opened.assign(count, nullptr);
   const auto countOne = [&](std::size_t k) {
     try {
@@ -108,8 +111,7 @@ std::vector<std::int64_t> countGameStartsOf(const std::vector<std::string>& path
   // The failure that counting in turns meets first: the first file's
   // that failed to be read before `upTo`, then `otherwise`.
   const auto raiseFirst = [&](std::size_t upTo, std::exception_ptr otherwise) {
-    for (std::thread& counter : counters) counter.join();
-    counters.clear();
+    for (std::size_t k = 0; k < submitted; ++k) counters.wait(counted[k]);
     for (std::size_t k = 0; k < upTo; ++k)
       if (failures[k] != nullptr) std::rethrow_exception(failures[k]);
     if (otherwise != nullptr) std::rethrow_exception(otherwise);
@@ -120,11 +122,11 @@ std::vector<std::int64_t> countGameStartsOf(const std::vector<std::string>& path
     } catch (...) {
       raiseFirst(k, std::current_exception());
     }
-    try {
-      counters.emplace_back(countOne, k);
-    } catch (const std::system_error&) {
-      countOne(k);  // no thread: counted here
-    }
+    counters.submit([&, k] {
+      countOne(k);
+      counters.finish(counted[k]);
+    });
+    ++submitted;
   }
   raiseFirst(count, nullptr);
   return games;

@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "failure.h"
-#include "parallel.h"
+#include "workers.h"
 
 namespace frame {
 
@@ -291,12 +291,12 @@ class KeyTable {
   // sample, so that every part holds all the items of its bytes and the
   // parts in a row are the items in order.
   static constexpr std::size_t kSortInParts = std::size_t{1} << 16;
-  static constexpr std::size_t kSortThreads = 8;
   void sortInParts(std::vector<Item>& items) const {
+    const std::size_t threads = threadBudget().parts;
     // The items, made in stretches of the entries.
     constexpr std::size_t kStretch = std::size_t{1} << 14;
     const std::size_t stretches = (items.size() + kStretch - 1) / kStretch;
-    inParallel(stretches, kSortThreads, [&](std::size_t k) {
+    inParallel(stretches, threads, [&](std::size_t k) {
       const std::size_t to = std::min(items.size(), (k + 1) * kStretch);
       for (std::size_t id = k * kStretch; id < to; ++id)
         items[id] = itemOf(static_cast<std::uint32_t>(id), 0);
@@ -307,7 +307,9 @@ class KeyTable {
     std::sort(bounds.begin(), bounds.end());
     // Part p holds the leads from bounds[p - 1] up to below bounds[p].
     std::vector<std::uint64_t> picked;
-    constexpr std::size_t kParts = 8 * kSortThreads;
+    // Eight parts for each of up to eight threads, so that threads that
+    // finish early take more.
+    constexpr std::size_t kParts = 64;
     for (std::size_t p = 1; p < kParts; ++p) {
       const std::uint64_t bound = bounds[p * bounds.size() / kParts];
       if (picked.empty() || bound > picked.back()) picked.push_back(bound);
@@ -324,8 +326,7 @@ class KeyTable {
     std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
     for (const Item& item : items) dealt[next[partOf(item.lead)]++] = item;
 
-    inParallel(parts, kSortThreads,
-               [&](std::size_t p) { sortItems(dealt, starts[p], starts[p + 1]); });
+    inParallel(parts, threads, [&](std::size_t p) { sortItems(dealt, starts[p], starts[p + 1]); });
     items = std::move(dealt);
   }
 

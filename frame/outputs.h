@@ -159,12 +159,8 @@ struct SplitPiece {
 // `failure`, so that the tool's final stage runs before endAfter() reports
 // it. The input is left open in `input`, for the final stage to close
 // after the outputs.
-//
-// The pieces are read by this many threads: with a piece in memory twice
-// over (its bytes and what its games wrote), more would cost memory and
-// gain little over the writing of the outputs, which the calling thread
-// does alone.
-inline constexpr std::size_t kSplitWorkers = 4;
+// The pieces are read by the budget's readers of pieces held twice over
+// (a piece's bytes, and what its games wrote).
 template <class Piece, class Tool, class Settings, class Opened, class Merge>
 void splitGames(std::string_view path, InputFile& input, OutputSet& outputs, Tool& totals,
                 const Settings& settings, Opened&& opened, Merge&& merge,
@@ -180,7 +176,7 @@ void splitGames(std::string_view path, InputFile& input, OutputSet& outputs, Too
           totals.addGames(piece.handler());
           merge(piece);
         },
-        kSplitWorkers);
+        threadBudget().heldPieceReaders);
   } catch (const ReadFailure&) {
     failure = std::current_exception();
   }

@@ -61,6 +61,7 @@
 #include "output.h"
 #include "run.h"
 #include "settings.h"
+#include "workers.h"
 
 namespace frame {
 
@@ -141,36 +142,6 @@ Cut findLastCut(const char* bytes, std::size_t size, std::size_t from);
 // before `scanFrom`.
 Cut cutAt(const char* bytes, std::size_t size, std::size_t at, std::size_t scanFrom);
 
-// Worker threads that run jobs in the order they were handed over; with
-// no thread, each job runs at once on the caller's.
-class PieceWorkers {
- public:
-  explicit PieceWorkers(std::size_t count);
-  // Jobs not yet started are dropped; the ones running are waited for.
-  ~PieceWorkers();
-  PieceWorkers(const PieceWorkers&) = delete;
-  PieceWorkers& operator=(const PieceWorkers&) = delete;
-
-  std::size_t count() const { return threads_.size(); }
-  // The job sets `done` through finish() when it ends.
-  void submit(std::function<void()> job);
-  void finish(bool& done);
-  void wait(const bool& done);
-
-  // The workers for a run: one per processor, at most eight.
-  static std::size_t defaultCount();
-
- private:
-  void work();
-
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable done_;
-  std::deque<std::function<void()>> jobs_;
-  bool stopping_ = false;
-  std::vector<std::thread> threads_;
-};
-
 // Work done on the workers and settled on the calling thread in the order
 // it was handed over, with a few more results in flight than workers: the
 // one ordered loop of every reading in pieces.
@@ -220,7 +191,7 @@ class InOrder {
 
   std::deque<Slot> inFlight_;
   // Declared after the results: the workers are stopped before those go.
-  PieceWorkers workers_;
+  Workers workers_;
   std::size_t limit_;
 };
 
@@ -385,7 +356,7 @@ inline constexpr NoSettings kNoSettings{};
 template <class Job, AtReadFailure kAtFailure = AtReadFailure::Stop, class Settings, class Merge>
   requires std::is_constructible_v<Job, const Settings&> || std::is_same_v<Settings, NoSettings>
 std::int64_t readGamesInPieces(PieceCutter& cutter, const Settings& settings, Merge&& merge,
-                               std::size_t workerCount = PieceWorkers::defaultCount()) {
+                               std::size_t workerCount = threadBudget().pieceReaders) {
   if constexpr (std::is_same_v<Settings, NoSettings>) {
     return detail::readInPieces<Job, kAtFailure>(
         cutter, [] { return std::make_unique<Job>(); }, merge, workerCount);
@@ -399,7 +370,7 @@ std::int64_t readGamesInPieces(PieceCutter& cutter, const Settings& settings, Me
 template <class Job, AtReadFailure kAtFailure = AtReadFailure::Stop, class Merge>
   requires std::is_invocable_v<Merge&, Job&>
 std::int64_t readGamesInPieces(PieceCutter& cutter, Merge&& merge,
-                               std::size_t workerCount = PieceWorkers::defaultCount()) {
+                               std::size_t workerCount = threadBudget().pieceReaders) {
   return readGamesInPieces<Job, kAtFailure>(cutter, kNoSettings, merge, workerCount);
 }
 

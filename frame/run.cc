@@ -13,6 +13,7 @@
 #include "failure.h"
 #include "output.h"
 #include "text.h"
+#include "workers.h"
 
 namespace frame {
 
@@ -146,6 +147,7 @@ void holdClosedStandardDescriptors() {
 int runTool(int argc, char** argv, const std::function<void(Run&)>& body) {
   int status = 0;
   holdClosedStandardDescriptors();
+  boundAllocatorArenas();
   setProgramName(argc, argv);
   try {
     Run run(argc, argv);

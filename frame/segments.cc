@@ -6,25 +6,22 @@
 namespace frame {
 
 SegmentReader::SegmentReader(LineReader& reader, EndsSegment endsSegment, Sizes sizes, bool ahead)
-    : reader_(reader), endsSegment_(endsSegment), sizes_(sizes) {
+    : reader_(reader),
+      endsSegment_(endsSegment),
+      sizes_(sizes),
+      ahead_(ahead && threadBudget().processors > 0 ? 1 : 0) {
   if (sizes_.block == 0) sizes_.block = 1;
   if (sizes_.blocksAhead == 0) sizes_.blocksAhead = 1;
-  if (!ahead) return;
-  try {
-    thread_ = std::thread([this] { work(); });
-  } catch (const std::system_error&) {
-    // Read as the caller asks.
-  }
+  // Without a thread, read as the caller asks.
+  if (ahead_.count() > 0) ahead_.submit([this] { work(); });
 }
 
 SegmentReader::~SegmentReader() {
-  if (!thread_.joinable()) return;
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
   }
   taken_.notify_all();
-  thread_.join();
 }
 
 void SegmentReader::fill(Block& block) {
@@ -66,7 +63,7 @@ void SegmentReader::work() {
 }
 
 void SegmentReader::advance() {
-  if (thread_.joinable()) {
+  if (ahead_.count() > 0) {
     std::unique_lock<std::mutex> lock(mutex_);
     filled_.wait(lock, [this] { return !ready_.empty(); });
     current_ = std::move(ready_.front());

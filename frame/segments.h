@@ -24,10 +24,10 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "reader.h"
+#include "workers.h"
 
 namespace frame {
 
@@ -85,7 +85,9 @@ class SegmentReader {
   std::condition_variable taken_;   // a block was taken, or stop
   std::deque<Block> ready_;
   bool stopping_ = false;
-  std::thread thread_;
+  // Reads ahead, unless no thread can be had; declared after what its
+  // thread uses, so that it stops first.
+  Workers ahead_;
 
   Block current_;  // the block being handed out
   bool haveCurrent_ = false;

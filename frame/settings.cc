@@ -84,6 +84,17 @@ const ReadSizes& readSizes() {
   return kSizes;
 }
 
+std::size_t testThreads() {
+  const std::string_view text = environment("PGNTOOLS_TEST_THREADS");
+  if (text.empty() || text.size() > 3) return kMachineThreads;
+  std::size_t count = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return kMachineThreads;
+    count = count * 10 + static_cast<std::size_t>(c - '0');
+  }
+  return count;
+}
+
 void setTestFault(std::string_view text) {
   fault() = parseFault(text);
   closes = 0;

@@ -13,6 +13,8 @@
 //                               are not touched
 //   PGNTOOLS_TEST_FAULT=close:N the Nth close of an input in the run fails
 //                               (EIO), after the file is closed
+//   PGNTOOLS_TEST_THREADS=N     the thread budget (workers.h) counts N
+//                               processors, whatever the machine has
 #pragma once
 
 #include <cstddef>
@@ -31,6 +33,11 @@ struct ReadSizes {
 
 // The sizes of this run: the ordinary ones unless the tests ask for small.
 const ReadSizes& readSizes();
+
+// The processors the tests ask the thread budget to count, or
+// kMachineThreads for the machine's own.
+inline constexpr std::size_t kMachineThreads = ~std::size_t{0};
+std::size_t testThreads();
 
 // What one read of an input gave: the bytes, and the error of a read that
 // failed (0 when none did).

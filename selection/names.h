@@ -206,7 +206,7 @@ class ManifestFiles {
   // Opens the PGN input; "File not found!" when it cannot be. The pieces
   // are of `sizes`, read by `workers` threads (none: in turn).
   void open(std::string_view path, frame::PieceSizes sizes = {},
-            std::size_t workers = frame::PieceWorkers::defaultCount()) {
+            std::size_t workers = frame::threadBudget().pieceReaders) {
     cutter_ = std::make_unique<frame::PieceCutter>(sizes);
     workers_ = workers;
     cutter_->open(path);

@@ -42,7 +42,7 @@ struct LinePieceSizes {
 // once the pieces before it have been written.
 std::int64_t readLinesInPieces(std::string_view path, frame::Output& out, const LinePieceJob& job,
                                LinePieceSizes sizes = {},
-                               std::size_t workerCount = frame::PieceWorkers::defaultCount());
+                               std::size_t workerCount = frame::threadBudget().pieceReaders);
 
 // The non-empty lines of bytes whose last line has ended: each line
 // trimmed and cut of a utf-8 marker, as the line reader reads it. The

@@ -11,12 +11,12 @@
 
 #include "frame/keytable.h"
 #include "frame/outputs.h"
-#include "frame/parallel.h"
 #include "frame/pieces.h"
 #include "frame/reader.h"
 #include "frame/run.h"
 #include "frame/tags.h"
 #include "frame/text.h"
+#include "frame/workers.h"
 
 namespace {
 
@@ -177,19 +177,19 @@ std::int64_t countPairs(std::string_view path, PairTable& pairs) {
   input.open(path, frame::Passes::Several);
   PairAdder adder(pairs);
   const std::int64_t games = frame::readGamesInPieces<CountPiece>(
-      input, [&adder](CountPiece& piece) { adder.add(piece.tool); }, frame::kSplitWorkers);
+      input, [&adder](CountPiece& piece) { adder.add(piece.tool); }, frame::threadBudget().heldPieceReaders);
   input.close();
   return games;
 }
 
 // Numbers the pairs in key order and lists them in the manifest; the
-// lines of a large table are made in rounds, each in parts on several
-// threads.
+// lines of a large table are made in rounds of four parts, done at once on
+// the budget's threads for parts of a job.
 void writeManifest(PairTable& pairs, frame::Output& manifest) {
   const std::size_t count = pairs.size();
   if (count > 0) pairs.key(0);  // sorted once, before the threads read it
   constexpr std::size_t kPartLines = 32768;
-  std::vector<std::string> texts(frame::kSplitWorkers);
+  std::vector<std::string> texts(4);
   const auto make = [&pairs, &texts, count](std::size_t part, std::size_t from) {
     std::string& text = texts[part];
     text.clear();
@@ -210,7 +210,7 @@ void writeManifest(PairTable& pairs, frame::Output& manifest) {
     }
   };
   for (std::size_t from = 0; from < count; from += texts.size() * kPartLines) {
-    frame::inParallel(texts.size(), texts.size(),
+    frame::inParallel(texts.size(), frame::threadBudget().parts,
                       [&](std::size_t part) { make(part, from + part * kPartLines); });
     for (const std::string& text : texts) manifest.write(text);
   }

@@ -237,7 +237,7 @@ int main(int argc, char** argv) {
         },
         // Eight files in memory per piece: fewer pieces at once keep the
         // memory of a run small.
-        frame::kSplitWorkers);
+        frame::threadBudget().heldPieceReaders);
     files.close();
     input.close();
 
