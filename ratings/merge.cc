@@ -21,13 +21,12 @@ void EloMerge::startGame() {
     ownSeen_[colour] = false;
     standing_[colour] = 0;
     put_[colour] = 0;
+    taken_[colour] = 0;
   }
   exchanged_ = false;
-  resultSeen_ = false;
   afterResult_ = 0;
   takenOut_.clear();
   takenText_.clear();
-  tooManyTakenOut_ = false;
 }
 
 void EloMerge::lookUp(std::size_t colour, const std::string_view* rating) {
@@ -40,7 +39,6 @@ void EloMerge::lookUp(std::size_t colour, const std::string_view* rating) {
 }
 
 void EloMerge::insert(frame::GameBuffer& lines) {
-  resultSeen_ = true;
   afterResult_ = lines.size();
   for (std::size_t colour : {kWhite, kBlack}) {
     if (!found_[colour]) continue;
@@ -61,11 +59,11 @@ void EloMerge::ownLine(frame::GameBuffer& lines, std::size_t colour) {
     case MergeMode::Drop: lines.popBack(); return;
     case MergeMode::DropFound:
       if (!found_[colour]) return;
-      if (tooManyTakenOut_ || last + takenOut_.size() >= frame::GameBuffer::kSlots) {
-        tooManyTakenOut_ = true;
-      } else {
-        // Its place among the game's lines, counting those taken out before.
-        takenOut_.push_back(TakenOut{last + takenOut_.size(), lines.back().size()});
+      ++taken_[colour];
+      // Past this, the game with the colour's lines put back would not fit
+      // the buffer: it cannot be written then, and none is kept.
+      if (last + taken_[colour] <= frame::GameBuffer::kSlots) {
+        takenOut_.push_back(TakenOut{last, lines.back().size(), colour});
         takenText_.append(lines.back());
       }
       lines.popBack();
@@ -93,24 +91,36 @@ void EloMerge::ownLine(frame::GameBuffer& lines, std::size_t colour) {
 
 std::size_t EloMerge::finishGame(frame::GameBuffer& lines, std::size_t n) {
   if (mode_ != MergeMode::DropFound) return n;
+  // A line put back below never lands right after the latest "[Result"
+  // line, and lands in the slot after that only behind the "[White" or
+  // "[Black" line that found its player, so the exchange can come first.
+  const std::size_t slot = afterResult_;
+  if (slot + 1 < n && beginsWith(lines[slot], kEloKeys[kBlack]) &&
+      beginsWith(lines[slot + 1], kEloKeys[kWhite]))
+    lines.swap(slot, slot + 1);
+
+  // A colour that got no new line gets its own lines back: nothing took
+  // their place.
+  const bool putBack[2] = {put_[kWhite] == 0, put_[kBlack] == 0};
+  std::size_t back = 0;
+  for (std::size_t colour : {kWhite, kBlack})
+    if (putBack[colour]) back += taken_[colour];
+  if (back == 0) return n;
   // The game as read does not fit the buffer.
-  if (!resultSeen_ && tooManyTakenOut_) frame::fail(frame::Failure::ArrayIndexOutOfBounds);
-  if (!resultSeen_ && !takenOut_.empty()) {
-    // No new line took their place: the lines go back where they stood.
-    std::size_t at = 0;
-    for (const TakenOut& line : takenOut_) {
-      lines.insert(line.place, std::string_view(takenText_).substr(at, line.length));
-      at += line.length;
-    }
-    n += takenOut_.size();
-    takenOut_.clear();
-    takenText_.clear();
+  if (n + back > frame::GameBuffer::kSlots) frame::fail(frame::Failure::ArrayIndexOutOfBounds);
+  std::size_t at = 0;
+  std::size_t putSoFar = 0;
+  for (const TakenOut& line : takenOut_) {
+    const std::string_view text = std::string_view(takenText_).substr(at, line.length);
+    at += line.length;
+    if (!putBack[line.colour]) continue;
+    // After the lines that stayed before it and those put back before it.
+    lines.insert(line.place + putSoFar, text);
+    ++putSoFar;
   }
-  const std::size_t ri = afterResult_;
-  if (ri + 1 < n && beginsWith(lines[ri], kEloKeys[kBlack]) &&
-      beginsWith(lines[ri + 1], kEloKeys[kWhite]))
-    lines.swap(ri, ri + 1);
-  return n;
+  takenOut_.clear();
+  takenText_.clear();
+  return n + back;
 }
 
 }  // namespace ratings

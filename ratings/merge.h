@@ -35,11 +35,13 @@ enum class MergeMode {
   // gets no new line in that game.
   Keep,
   // Drop mode as the name/rating pair file uses it: every "[White" /
-  // "[Black" line decides anew whether its player is found, only the own Elo
-  // line of a player found at that moment is taken out, and a game without
-  // any "[Result" line gets the lines taken out back in their places. Before
-  // the game is written, a "[BlackElo" line right after "[Result" trades
-  // places with a "[WhiteElo" line right after it.
+  // "[Black" line decides anew whether its player is found, and only the own
+  // Elo line of a player found at that moment is taken out. When the game
+  // ends, a colour that got no new line in it (its player found at no
+  // "[Result" line, or the game without one) gets the lines taken out for it
+  // back in their places. Before the game is written, a "[BlackElo" line
+  // right after "[Result" trades places with a "[WhiteElo" line right after
+  // it.
   DropFound,
 };
 
@@ -80,8 +82,8 @@ class EloMerge {
   }
 
   // Readies the game in slots [0, n) of the buffer to be written and gives
-  // its number of lines: the lines DropFound took out of a game without a
-  // "[Result" line are put back, and its closing exchange is made.
+  // its number of lines: DropFound makes its closing exchange and puts back
+  // the lines it took out for a colour that got no new line.
   std::size_t finishGame(frame::GameBuffer& lines, std::size_t n);
 
   // Whether a new line of the colour stands in the game as it is now.
@@ -115,19 +117,19 @@ class EloMerge {
   bool exchanged_ = false;                    // White's own line and Black's new one traded places
   int standing_[2] = {0, 0};                  // new lines of the colour in the game
   int put_[2] = {0, 0};                       // new lines of the colour put in
-  bool resultSeen_ = false;
   std::size_t afterResult_ = 0;  // the slot after the last "[Result" line, DropFound only
-  // DropFound: the lines taken out, each with the place it had among the
-  // game's lines, and their texts one after another.
+  // DropFound: the lines taken out, in the order they were stored, each with
+  // the number of the game's lines before it that stay and its colour, and
+  // their texts one after another. A colour's lines are kept only while the
+  // game could still be written with them put back.
   struct TakenOut {
     std::size_t place;
     std::size_t length;
+    std::size_t colour;
   };
   std::vector<TakenOut> takenOut_;
   std::string takenText_;
-  // More lines taken out than the game buffer could take back: the game
-  // cannot be written whole unless a "[Result" line follows.
-  bool tooManyTakenOut_ = false;
+  std::size_t taken_[2] = {0, 0};  // the lines taken out of the colour, kept or not
 };
 
 }  // namespace ratings

@@ -184,11 +184,40 @@ TEST(EloMerge, DropFoundTakesOutOnlyTheOwnLinesOfPlayersFoundThen) {
                          .games();
   // The own line before White's tag stays; a later "[White" line that is not
   // found clears White, whose last own line then stays too, and is traded
-  // with the new Black line before it.
-  EXPECT_EQ(games,
-            std::vector<std::string>{joined({kEvent, kOwnWhite, kWhite, "[White \"Nobody\"]",
-                                             kBlack, kResult, kOwnWhite, kNewBlack, "", "1-0"})});
+  // with the new Black line before it. White gets no new line, so the line
+  // taken out after its tag comes back; Black's own line stays out.
+  EXPECT_EQ(games, std::vector<std::string>{
+                       joined({kEvent, kOwnWhite, kWhite, kOwnWhite, "[White \"Nobody\"]", kBlack,
+                               kResult, kOwnWhite, kNewBlack, "", "1-0"})});
   EXPECT_EQ(merging.merge.count(), 1);
+}
+
+TEST(EloMerge, DropFoundPutsBackTheLinesOfAColourThatGotNoNewLine) {
+  // Both players found only after the "[Result" line: every line comes back.
+  Merging late(MergeMode::DropFound, listed(true, true));
+  const std::vector<std::string> lateGame = {
+      kEvent, kResult, kWhite, kOwnWhite, kBlack, kOwnBlack, "[Round \"1\"]", kOwnWhite, "", "1-0"};
+  EXPECT_EQ(late.feed(lateGame).games(), std::vector<std::string>{joined(lateGame)});
+  EXPECT_EQ(late.merge.count(), 0);
+
+  // White gets its new line; Black, found after it, gets its own lines back
+  // among the lines that stayed, White's taken out for good.
+  Merging oneSide(MergeMode::DropFound, listed(true, true));
+  EXPECT_EQ(oneSide
+                .feed({kEvent, kWhite, kOwnWhite, kResult, kOwnWhite, kBlack, kOwnBlack, kOwnWhite,
+                       "[Round \"1\"]", kOwnBlack, "", "1-0"})
+                .games(),
+            std::vector<std::string>{joined({kEvent, kWhite, kResult, kNewWhite, kBlack, kOwnBlack,
+                                             "[Round \"1\"]", kOwnBlack, "", "1-0"})});
+  EXPECT_EQ(oneSide.merge.count(), 1);
+
+  // A later "[Result" line with the player found gives the new line there,
+  // and the own line stays out.
+  Merging twoResults(MergeMode::DropFound, listed(true, false));
+  EXPECT_EQ(
+      twoResults.feed({kEvent, kResult, kWhite, kOwnWhite, kResult, "", "1-0"}).games(),
+      std::vector<std::string>{joined({kEvent, kResult, kWhite, kResult, kNewWhite, "", "1-0"})});
+  EXPECT_EQ(twoResults.merge.count(), 1);
 }
 
 TEST(EloMerge, DropFoundPutsTheLinesBackInAGameWithoutResult) {
@@ -199,6 +228,17 @@ TEST(EloMerge, DropFoundPutsTheLinesBackInAGameWithoutResult) {
   const auto games = merging.feed(noResult).feed(noResult).games();
   EXPECT_EQ(games, (std::vector<std::string>{joined(noResult), joined(noResult)}));
   EXPECT_EQ(merging.merge.count(), 0);
+}
+
+// The last game fed cannot be written: with its lines put back it would not
+// fit the game buffer.
+void expectTooLongToWrite(Merging& merging) {
+  try {
+    merging.games();
+    FAIL() << "no report";
+  } catch (const frame::ToolFailure& failure) {
+    EXPECT_EQ(failure.kind, frame::Failure::ArrayIndexOutOfBounds);
+  }
 }
 
 TEST(EloMerge, DropFoundCannotPutBackMoreLinesThanTheGameBufferHolds) {
@@ -215,13 +255,13 @@ TEST(EloMerge, DropFoundCannotPutBackMoreLinesThanTheGameBufferHolds) {
 
   game.push_back(kOwnWhite);
   Merging tooMany(MergeMode::DropFound, listed(true, false));
-  tooMany.feed(game);
-  try {
-    tooMany.games();
-    FAIL() << "no report";
-  } catch (const frame::ToolFailure& failure) {
-    EXPECT_EQ(failure.kind, frame::Failure::ArrayIndexOutOfBounds);
-  }
+  expectTooLongToWrite(tooMany.feed(game));
+
+  // White, cleared before the "[Result" line, gets no new line: its lines
+  // must come back, and they do not fit, though Black gets its new line.
+  game.insert(game.end(), {"[White \"Nobody\"]", kBlack, kResult});
+  Merging clearedWhite(MergeMode::DropFound, listed(true, true));
+  expectTooLongToWrite(clearedWhite.feed(game));
 }
 
 TEST(EloMerge, DropFoundTradesABlackLineBeforeAWhiteLineAfterTheResult) {

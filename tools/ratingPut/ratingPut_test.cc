@@ -91,6 +91,44 @@ const Case kCases[] = {
      {{"outI.pgn", game({kEvent, kWhiteA, "[Site \"s\"]", kOwnWhite, kBlackB, kOwnWhite,
                          "[Round \"1\"]", kOwnBlack}) +
                        game({kEvent, kWhiteA, kResult, kNewA})}}},
+    {"a White found after the result line keeps its own Elo line",
+     {"elovals", "in.pgn"},
+     {{"elovals", crlf({"Ann", "2500"})},
+      {"in.pgn",
+       crlf({kEvent, kResult, "[White \"Ann\"]", kOwnWhite, "[Black \"Bob\"]", "", "1. e4 1-0"})}},
+     summary(1, 1, 0),
+     0,
+     {{"outI.pgn",
+       crlf({kEvent, kResult, "[White \"Ann\"]", kOwnWhite, "[Black \"Bob\"]", "", "1. e4 1-0"})}}},
+    {"a Black, or both players, found after the result line keep all their own Elo lines",
+     {"elovals", "in.pgn"},
+     {{"elovals", kElovals},
+      {"in.pgn", game({kEvent, kResult, "[White \"X\"]", kBlackB, kOwnBlack}) +
+                     game({kEvent, kResult, kBlackB, kOwnBlack, kWhiteA, kOwnWhite, "[Round \"1\"]",
+                           kOwnBlack, kOwnWhite})}},
+     summary(2, 2, 0),
+     0,
+     {{"outI.pgn", game({kEvent, kResult, "[White \"X\"]", kBlackB, kOwnBlack}) +
+                       game({kEvent, kResult, kBlackB, kOwnBlack, kWhiteA, kOwnWhite,
+                             "[Round \"1\"]", kOwnBlack, kOwnWhite})}}},
+    {"the player with a new line loses its own lines, the other gets them back",
+     {"elovals", "in.pgn"},
+     {{"elovals", kElovals},
+      {"in.pgn",
+       // White's new line; Black is found after the result line.
+       game({kEvent, kWhiteA, kOwnWhite, kResult, kBlackB, kOwnBlack, kOwnWhite}) +
+           // White is cleared before the result line: its line there comes
+           // back, and its later own line still goes before the new Black line.
+           game({kEvent, kWhiteA, kOwnWhite, "[White \"X\"]", kBlackB, kOwnBlack,
+                 "[Result \"0-1\"]", "[WhiteElo \"2100\"]"}) +
+           // A later result line with White found gives the new line there.
+           game({kEvent, kResult, kWhiteA, kOwnWhite, kResult})}},
+     summary(3, 3, 3),
+     0,
+     {{"outI.pgn", game({kEvent, kWhiteA, kResult, kNewA, kBlackB, kOwnBlack}) +
+                       game({kEvent, kWhiteA, kOwnWhite, "[White \"X\"]", kBlackB,
+                             "[Result \"0-1\"]", "[WhiteElo \"2100\"]", kNewB}) +
+                       game({kEvent, kResult, kWhiteA, kResult, kNewA})}}},
     {"an unlisted White's own line goes before the new Black line",
      {"elovals", "in.pgn"},
      {{"elovals", kElovals},
