@@ -14,8 +14,8 @@ std::unique_ptr<BackgroundIo> BackgroundIo::start() {
 }
 
 BackgroundIo* BackgroundIo::forWriting(std::size_t lane) {
-  const std::size_t lanes = threadBudget().writers < kMostLanes ? threadBudget().writers
-                                                                : kMostLanes;
+  const std::size_t lanes =
+      threadBudget().writers < kMostLanes ? threadBudget().writers : kMostLanes;
   if (lanes == 0) return nullptr;
   static std::mutex mutex;
   static std::array<std::unique_ptr<BackgroundIo>, kMostLanes> started;

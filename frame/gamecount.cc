@@ -8,8 +8,8 @@
 
 #include "reader.h"
 #include "settings.h"
-#include "workers.h"
 #include "text.h"
+#include "workers.h"
 
 namespace frame {
 

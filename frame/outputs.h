@@ -10,7 +10,7 @@
 //   frame::InputFile input;
 //   Tool tool(outputs);               // a frame::SplitHandler
 //   std::exception_ptr failure;
-//   frame::splitGames<frame::SplitPart<Tool>>(run.arg(0), input, outputs, tool, ...);
+//   frame::splitGames<frame::SplitPiece<Tool>>(run.arg(0), input, outputs, tool, settings, ...);
 //   outputs.close();
 //   input.close();
 //   ... outputs.written(i) games went to output i ...

@@ -275,9 +275,8 @@ std::int64_t readStretch(PieceCutter& cutter, PieceBytes& piece, std::int64_t li
     offset += reader.countAfresh();
     const std::uint64_t from = reader.position();
     try {
-      more = readGamesAt<kAtFailure>(reader, job->handler(), [&] {
-        return reader.position() - from >= cutter.blockSize();
-      });
+      more = readGamesAt<kAtFailure>(
+          reader, job->handler(), [&] { return reader.position() - from >= cutter.blockSize(); });
     } catch (ToolFailure& failure) {
       merge(*job);
       failure.lineNumber += offset;
@@ -354,9 +353,9 @@ inline constexpr NoSettings kNoSettings{};
 // kNoSettings), and merged in the order of the file with merge(job); the
 // number of lines that started a game. The cutter is left open.
 template <class Job, AtReadFailure kAtFailure = AtReadFailure::Stop, class Settings, class Merge>
-  requires std::is_constructible_v<Job, const Settings&> || std::is_same_v<Settings, NoSettings>
-std::int64_t readGamesInPieces(PieceCutter& cutter, const Settings& settings, Merge&& merge,
-                               std::size_t workerCount = threadBudget().pieceReaders) {
+requires std::is_constructible_v<Job, const Settings&> || std::is_same_v<Settings, NoSettings>
+    std::int64_t readGamesInPieces(PieceCutter& cutter, const Settings& settings, Merge&& merge,
+                                   std::size_t workerCount = threadBudget().pieceReaders) {
   if constexpr (std::is_same_v<Settings, NoSettings>) {
     return detail::readInPieces<Job, kAtFailure>(
         cutter, [] { return std::make_unique<Job>(); }, merge, workerCount);
@@ -368,9 +367,8 @@ std::int64_t readGamesInPieces(PieceCutter& cutter, const Settings& settings, Me
 
 // The same for a job without settings.
 template <class Job, AtReadFailure kAtFailure = AtReadFailure::Stop, class Merge>
-  requires std::is_invocable_v<Merge&, Job&>
-std::int64_t readGamesInPieces(PieceCutter& cutter, Merge&& merge,
-                               std::size_t workerCount = threadBudget().pieceReaders) {
+requires std::is_invocable_v<Merge&, Job&> std::int64_t readGamesInPieces(
+    PieceCutter& cutter, Merge&& merge, std::size_t workerCount = threadBudget().pieceReaders) {
   return readGamesInPieces<Job, kAtFailure>(cutter, kNoSettings, merge, workerCount);
 }
 

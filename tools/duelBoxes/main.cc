@@ -177,7 +177,8 @@ std::int64_t countPairs(std::string_view path, PairTable& pairs) {
   input.open(path, frame::Passes::Several);
   PairAdder adder(pairs);
   const std::int64_t games = frame::readGamesInPieces<CountPiece>(
-      input, [&adder](CountPiece& piece) { adder.add(piece.tool); }, frame::threadBudget().heldPieceReaders);
+      input, [&adder](CountPiece& piece) { adder.add(piece.tool); },
+      frame::threadBudget().heldPieceReaders);
   input.close();
   return games;
 }

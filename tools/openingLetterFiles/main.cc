@@ -68,8 +68,8 @@ int main(int argc, char** argv) {
     frame::InputFile input;
     std::exception_ptr failure;
     frame::splitGames<Piece>(
-        run.arg(0), input, outputs, tool, frame::kNoSettings, [] {}, [&tool](Piece& piece) { tool.add(piece.tool); },
-        failure);
+        run.arg(0), input, outputs, tool, frame::kNoSettings, [] {},
+        [&tool](Piece& piece) { tool.add(piece.tool); }, failure);
 
     // The final stage, which a failure to read the input does not stop.
     std::string line("\nnumber of games in ");

@@ -29,8 +29,7 @@ int main(int argc, char** argv) {
     // The name as typed, blanks included; the empty name matches every value.
     const std::string name = frame::upperCase(run.arg(1));
     // Once a game is selected, each later "[Result" line of it is listed too.
-    files.readAll([&name](std::string_view white, std::string_view black,
-                                            bool kept) {
+    files.readAll([&name](std::string_view white, std::string_view black, bool kept) {
       return kept || selection::prefixMatches(white, name) || selection::prefixMatches(black, name);
     });
     files.saySummary(run.arg(0), files.keepCount());
