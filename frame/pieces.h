@@ -78,7 +78,7 @@ struct PieceBytes {
 
 // The run's sizes unless told otherwise (settings.h).
 struct PieceSizes {
-  std::size_t block = readSizes().block;       // the bytes read at a time, and a piece's least
+  std::size_t block = readSizes().pieceBlock;  // the bytes read at a time, and a piece's least
   std::size_t limit = readSizes().pieceLimit;  // the most a piece may grow to for a cut
 };
 

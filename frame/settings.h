@@ -4,9 +4,10 @@
 // of the frame's paths a small file takes, and where a run meets a failure
 // that a disk or a pipe would give it.
 //
-//   PGNTOOLS_TEST_SIZES=small   every reader reads a few dozen bytes at a
-//                               time, and a piece of a file read on several
-//                               threads may grow to a few KB (pieces.h)
+//   PGNTOOLS_TEST_SIZES=small   every line reader reads a few dozen bytes at
+//                               a time, and a file read on several threads
+//                               is cut into pieces of one KB or more, which
+//                               may grow to a few KB for a cut (pieces.h)
 //   PGNTOOLS_TEST_FAULT=read:N  the read of an input (a pipe too) that would
 //                               reach its byte N (counted from 0) gets the
 //                               bytes before it and fails (EIO); later reads
@@ -26,6 +27,7 @@ namespace frame {
 
 struct ReadSizes {
   std::size_t block;         // the bytes a line reader asks for at a read
+  std::size_t pieceBlock;    // the bytes read at a time for pieces, and a piece's least
   std::size_t pieceLimit;    // the most a piece may grow to for a cut
   std::size_t segmentBlock;  // the bytes read ahead at a time by a segment reader
   std::size_t countBlock;    // the first block of a count of game starts

@@ -33,7 +33,8 @@ using LinePieceJob =
 
 // The run's sizes unless told otherwise (frame/settings.h).
 struct LinePieceSizes {
-  std::size_t block = frame::readSizes().block;  // the bytes read at a time, and a piece's least
+  // the bytes read at a time, and a piece's least
+  std::size_t block = frame::readSizes().pieceBlock;
 };
 
 // Reads the file in pieces with `job` on the workers and writes their
