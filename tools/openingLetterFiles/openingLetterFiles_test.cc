@@ -154,6 +154,28 @@ const Case kCases[] = {
      1,
      outputs({}),
      true},
+    // A failed close of the input ends the run after the three count lines,
+    // the last game written and the outputs closed, before the file counts.
+    {"a failed close of the input ends the final stage after the outputs are closed",
+     {"in.pgn"},
+     {{"in.pgn", kB12}},
+     say("\nnumber of games in in.pgn is 1") + say("\nnumber of games with an ECO is 1") +
+         say("number of games without an ECO is 0\n"),
+     1,
+     outputs({"", kB12, "", "", "", ""}),
+     true,
+     {"PGNTOOLS_TEST_FAULT=close:1"}},
+    // A read that fails inside the second game: the final stage runs on the
+    // whole lines read before it, the game held included; nothing after it
+    // is read.
+    {"a failed read ends the reading; the final stage runs on the lines read before it",
+     {"in.pgn"},
+     {{"in.pgn", kB12 + kE99 + kNoEco}},
+     summary("in.pgn", 2, 2, {0, 1, 0, 0, 1, 0}),
+     1,
+     outputs({"", kB12, "", "", crlf({"[Event \"4\"]", "[ECO \"E99\"]", ""}), ""}),
+     true,
+     {"PGNTOOLS_TEST_FAULT=read:" + std::to_string(kB12.size() + 28)}},
     {"a missing input: the six files are created, File not found!",
      {"none.pgn"},
      {},
