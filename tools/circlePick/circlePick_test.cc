@@ -25,6 +25,17 @@ const std::string kOutside = playersGame("Doe, J", "Smith") + playersGame("Smith
 const std::string kInput = playersGame("Doe, J", "Roe, K") + playersGame("Doe, J", "Smith") +
                            playersGame("ROE", "doe") + playersGame("Smith", "Roe, K") +
                            playersGame("Doe, J", "DOERR, P");
+// The games of kInput with sixty of the outside games between the second
+// and the third, their Event lines indented by a blank: each still starts
+// a game, but none is a place where the input is cut, so that the 4 KB
+// from the second game on hold no cut.
+const std::string kIndented = playersGame("Doe, J", "Roe, K") + playersGame("Doe, J", "Smith") +
+                              repeat(" " + playersGame("Doe, J", "Smith"), 30, "") + " " +
+                              playersGame("ROE", "doe") +
+                              repeat(" " + playersGame("Smith", "Roe, K"), 30, "") +
+                              playersGame("Smith", "Roe, K") + playersGame("Doe, J", "DOERR, P");
+const std::string kIndentedOutside =
+    repeat(playersGame("Doe, J", "Smith"), 31, "") + repeat(playersGame("Smith", "Roe, K"), 31, "");
 const std::string kManifest = crlf({"game   1    Doe, J                   :   Roe, K",
                                     "game   2    ROE                      :   doe",
                                     "game   3    Doe, J                   :   DOERR, P"});
@@ -36,6 +47,12 @@ const Case kCases[] = {
      summary(5, 2, 3),
      0,
      kFiles.files(kInCircle, kManifest, kOutside)},
+    {"games before, in and after a stretch of several KB without a cut",
+     {"group", "in.pgn"},
+     {{"group", crlf({"Doe", "Roe"})}, {"in.pgn", kIndented}},
+     summary(65, 2, 3),
+     0,
+     kFiles.files(kInCircle, kManifest, kIndentedOutside)},
     {"the order of the names makes no difference",
      {"group", "in.pgn"},
      {{"group", crlf({"Roe", "", "Doe", "Roe"})}, {"in.pgn", kInput}},

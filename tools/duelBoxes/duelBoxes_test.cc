@@ -43,6 +43,10 @@ const std::string kAlphaBeta = game(white("Alpha"), black("Beta"));
 const std::string kGammaAlpha = game(white("Gamma"), black("Alpha"));
 const std::string kBetaGamma = game(white("Beta"), black("Gamma"));
 const std::string kNoBlack = game(white("Alpha"), "");
+// A game with a comment of more than 4 KB: no place to cut the input in it.
+const std::string kLongBetaAlpha =
+    game(white("Beta"), black("Alpha"), "{" + std::string(4200, 'x') + "}");
+const std::string kGammaDelta = game(white("Gamma"), black("Delta"));
 
 // 1003 pairs, one game each: boxes for the first 1000 in key order, the
 // last three in excludeBox.pgn.
@@ -164,6 +168,18 @@ std::vector<Case> cases() {
         {"excludeBox.pgn", ""},
         {"manifest-box", boxLine(0, "Alpha  :  Beta", 2) + boxLine(1, "Alpha  :  Gamma", 1) +
                              boxLine(2, "Beta  :  Gamma", 1)}}},
+      {"pairs are counted and games sent to their boxes through a stretch of several KB "
+       "without a cut, and after it",
+       {"in.pgn"},
+       {{"in.pgn", kAlphaBeta + kGammaAlpha + kLongBetaAlpha + kAlphaBeta + kGammaDelta}},
+       summary("in.pgn", 5, 3, 3),
+       0,
+       {{"box000.pgn", kAlphaBeta + kLongBetaAlpha + kAlphaBeta},
+        {"box001.pgn", kGammaAlpha},
+        {"box002.pgn", kGammaDelta},
+        {"excludeBox.pgn", ""},
+        {"manifest-box", boxLine(0, "Alpha  :  Beta", 3) + boxLine(1, "Alpha  :  Gamma", 1) +
+                             boxLine(2, "Delta  :  Gamma", 1)}}},
       {"a game without a pair goes to excludeBox.pgn and counts as a game",
        {"in.pgn"},
        {{"in.pgn", kAlphaBeta + kNoBlack + game("", "")}},

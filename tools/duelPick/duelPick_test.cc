@@ -22,6 +22,10 @@ std::string summary(int games, int pairs, int listed) {
 
 const std::string kDuels = playersGame("Smithson", "jones") + playersGame("JONES", "Smith");
 const std::string kOthers = playersGame("Smith", "Smithson") + playersGame("Jones", "Doe");
+// A duel with a comment of more than 4 KB after it: no place to cut the
+// input in it.
+const std::string kLongDuel =
+    playersGame("JONES", "Smith") + "{" + std::string(4200, 'x') + "}\r\n";
 
 const Case kCases[] = {
     {"the two names of a pair in either colour order and any case: the game and a line",
@@ -34,6 +38,18 @@ const Case kCases[] = {
      kFiles.files(kDuels,
                   crlf({"game   1    Smithson                 :   jones",
                         "game   2    JONES                    :   Smith"}),
+                  kOthers)},
+    {"duels before, in and after a stretch of several KB without a cut, numbered on",
+     {"pairs", "in.pgn"},
+     {{"pairs", crlf({"Smith", "Jones"})},
+      {"in.pgn", playersGame("Smithson", "jones") + playersGame("Smith", "Smithson") + kLongDuel +
+                     playersGame("Jones", "Doe") + playersGame("smith", "Jones")}},
+     summary(5, 1, 3),
+     0,
+     kFiles.files(playersGame("Smithson", "jones") + kLongDuel + playersGame("smith", "Jones"),
+                  crlf({"game   1    Smithson                 :   jones",
+                        "game   2    JONES                    :   Smith",
+                        "game   3    smith                    :   Jones"}),
                   kOthers)},
     {"a blank line drops a first name, which still counts for the parity check",
      {"pairs", "in.pgn"},

@@ -38,6 +38,8 @@ std::string tokens(std::size_t n) {
 
 const std::string kExample = game({"1. e4 e5 2. Nf3 1-0"});
 const std::string kGlued = game({"1.e4 {c} e5 2.Nf3 *"});
+// A game with a comment of more than 4 KB: no place to cut the input in it.
+const std::string kLongComment = game({"1. e4 {" + std::string(4200, 'x') + "} e5 2. Nf3 1-0"});
 // Both streams of 30000 times kExample and kGlued.
 std::vector<e2e::File> streams30000() {
   return {{"outStream", repeat("1. e4 e5 2. Nf3 1-0 \r\n1. e4 e5 2. Nf3 * ", 30000)},
@@ -67,6 +69,15 @@ const Case kCases[] = {
      0,
      streams({"1. e4 e5 2. Nf3 1-0 ", "1. e4 e5 2. Nf3 1-0 "},
              {"e4 e5 Nf3 1-0 ", "e4 e5 Nf3 1-0 "})},
+    {"games before, in and after a stretch of several KB without a cut",
+     {"in.pgn"},
+     {{"in.pgn", kExample + kGlued + kLongComment + kExample + kGlued}},
+     summary("in.pgn", 5, 5),
+     0,
+     streams(
+         {"1. e4 e5 2. Nf3 1-0 ", "1. e4 e5 2. Nf3 * ", "1. e4 e5 2. Nf3 1-0 ",
+          "1. e4 e5 2. Nf3 1-0 ", "1. e4 e5 2. Nf3 * "},
+         {"e4 e5 Nf3 1-0 ", "e4 e5 Nf3 * ", "e4 e5 Nf3 1-0 ", "e4 e5 Nf3 1-0 ", "e4 e5 Nf3 * "})},
     {"an input without an [Event line writes nothing, its movetext unjudged",
      {"in.pgn"},
      {{"in.pgn", crlf({"... 1. e4", "{open", "[Site \"x\"]"})}},

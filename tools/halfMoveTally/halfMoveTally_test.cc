@@ -44,6 +44,12 @@ const std::string kTwoGamesOut =
           "1. e4 e5 2. Nf3 {best} Nc6 (2...d6) 1-0", "", "[Event \"b\"]", "[PlyCount \"2\"]", "",
           "1. e4 e5 2. Nf3 Nc6 3. Bb5 1-0"});
 
+// A game of two plies with a comment of more than 4 KB, as read and as
+// written: no place to cut the input in it.
+const std::string kComment = "1. e4 {" + std::string(4200, 'x') + "} e5 1-0";
+const std::string kLongComment = crlf({"[Event \"c\"]", "", kComment});
+const std::string kLongCommentOut = crlf({"[Event \"c\"]", "[PlyCount \"2\"]", "", kComment});
+
 // A game of an "[Event" line and n - 1 lines without plies.
 std::string gameWithoutPlies(std::size_t n) { return e2e::gameOfLines(n, "[Event \"g\"]", "{}"); }
 
@@ -61,6 +67,13 @@ const Case kCases[] = {
      summary("in.pgn", 2, 2, 1),
      0,
      {{"outX.pgn", kTwoGamesOut}, {"outPlies", table({{2, 1}, {4, 1}})}}},
+    {"games before, in and after a stretch of several KB without a cut",
+     {"in.pgn"},
+     {{"in.pgn", kTwoGames + kLongComment + kTwoGames}},
+     summary("in.pgn", 5, 5, 3),
+     0,
+     {{"outX.pgn", kTwoGamesOut + kLongCommentOut + kTwoGamesOut},
+      {"outPlies", table({{2, 3}, {4, 2}})}}},
     {"every line is rebuilt with one blank between tokens and no en passant marks",
      {"in.pgn"},
      {{"in.pgn",

@@ -126,6 +126,14 @@ const Case kCases[] = {
      summary("s", 2),
      0,
      {{"outLG.pgn", game(1, "*", {"1. [Event \"x\"] *"}) + game(2, "1-0", {"1. e4 1-0"})}}},
+    {"a line of several KB between others is one game",
+     {"s"},
+     {{"s", crlf({"e4 e5 Nf3 1-0", "e4 " + std::string(4200, 'x') + " 1-0", "d4 d5 0-1"})}},
+     summary("s", 3),
+     0,
+     {{"outLG.pgn", game(1, "1-0", {"1. e4 e5 2. Nf3 1-0"}) +
+                        game(2, "1-0", {"1. e4 " + std::string(4200, 'x') + " 1-0"}) +
+                        game(3, "0-1", {"1. d4 d5 0-1"})}}},
     {"a large stream is numbered across its pieces",
      {"s"},
      {{"s", manyLines(150000)}},

@@ -62,6 +62,11 @@ const std::string kFailing = game("b12", "[ECO \"b12\"]") + game("F12", "[ECO \"
 const std::string kThenFail = game("1", "[ECO \"A00\"]\r\n[ECO \"?\"]");
 const std::string kThenPass = game("2", "[ECO \"?\"]\r\n[ECO \"A00\"]");
 const std::string kTwoCodes = game("3", "[ECO \"A00\"]\r\n[ECO \"C20\"]");
+// A hundred and one games whose Event lines are indented by a blank: each
+// still starts a game, but none is a place where the input is cut, so
+// that the 4 KB from the game before them on hold no cut.
+const std::string kIndented =
+    repeat(" " + kB12a, 50, "") + " " + kThenFail + repeat(" " + kE99, 50, "");
 
 // Enough games for the input to be read in many pieces: every code's file
 // keeps its games in order, and the ECO lines of every piece count.
@@ -103,6 +108,16 @@ const std::vector<Case> kCases = {
               {"ecoE99.pgn", kE99},
               {"ecoB12.pgn", kB12a},
               {"ecoC45.pgn", kC45xy}})},
+    {"games before, in and after a stretch of several KB without a cut",
+     {"in.pgn"},
+     {{"in.pgn", kA00 + kE99 + kIndented + kTwoCodes + kA00}},
+     summary("in.pgn", 105, 107),
+     0,
+     outputs({{"ecoA00.pgn", kA00 + kA00},
+              {"ecoE99.pgn", repeat(kE99, 51, "")},
+              {"ecoB12.pgn", repeat(kB12a, 50, "")},
+              {"ecoN.pgn", kThenFail},
+              {"ecoC20.pgn", kTwoCodes}})},
     {"a code that fails, or no ECO line, sends the game to ecoN.pgn",
      {"in.pgn"},
      {{"in.pgn", kFailing}},

@@ -51,6 +51,9 @@ const std::string kRejected =
     game("5", "[ECO \"b12\"]\r\n[ECO \"F00\"]\r\n[ECO \"B1\"]\r\n[ECO \"?\"]\r\n[ECO \"B12ab\"]");
 const std::string kNoEco = game("6", "[Round \"1\"]");
 const std::string kTwoLetters = game("7", "[ECO \"A00\"]\r\n[ECO \"C20\"]\r\n[ECO \"?\"]");
+// A game with a comment of more than 4 KB after it: no place to cut the
+// input in it.
+const std::string kLongC20 = game("8", "[ECO \"C20\"]") + "{" + std::string(4200, 'x') + "}\r\n";
 
 // Enough games for the input to be read in many pieces: the games keep
 // their order in every file, and the counts of every piece add up.
@@ -103,6 +106,12 @@ const Case kCases[] = {
      summary("in.pgn", 6, 4, {0, 3, 0, 0, 1, 2}),
      0,
      outputs({"", kB12 + kB12a + kBxy, "", "", kE99, kRejected + kNoEco})},
+    {"games before, in and after a stretch of several KB without a cut",
+     {"in.pgn"},
+     {{"in.pgn", kB12 + kE99 + kLongC20 + kNoEco + kTwoLetters}},
+     summary("in.pgn", 5, 5, {1, 1, 2, 0, 1, 1}),
+     0,
+     outputs({kTwoLetters, kB12, kLongC20 + kTwoLetters, "", kE99, kNoEco})},
     {"three letters send a game to three files; the count without an ECO goes below 0",
      {"in.pgn"},
      {{"in.pgn", kTwoLetters + crlf({"[ECO \"D10\"]"})}},

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "e2e.h"
 #include "e2e_texts.h"
 
@@ -27,6 +29,21 @@ std::string gamesUpTo(int last) {
   for (int n = 1; n <= last; ++n) all += game(n);
   return all;
 }
+// Games 1 to `last` but the asked ones.
+std::string gamesBut(int last, std::initializer_list<int> asked) {
+  std::string all;
+  for (int n = 1; n <= last; ++n)
+    if (std::find(asked.begin(), asked.end(), n) == asked.end()) all += game(n);
+  return all;
+}
+// Games 1 to `last`, games 5 to 80 with their Event lines indented by a
+// blank: each still starts a game, but none is a place where the input is
+// cut, so that the 4 KB from game 4 on hold no cut.
+std::string indentedFrom5To80(int last) {
+  std::string all;
+  for (int n = 1; n <= last; ++n) all += (n >= 5 && n <= 80 ? " " : "") + game(n);
+  return all;
+}
 const std::string kFour = gamesUpTo(4);
 const std::string kTwelve = gamesUpTo(12);
 
@@ -52,6 +69,12 @@ const Case kCases[] = {
      kFiles.summary("in.pgn", kMany, kMany / 7 + 1),
      0,
      {{"outZ.pgn", everySeventh(true)}, {"excludeZ.pgn", everySeventh(false)}}},
+    {"games are numbered on through a stretch of several KB without a cut, and after it",
+     {"numbers", "in.pgn"},
+     {{"numbers", crlf({"84", "2", "6", "79", "82"})}, {"in.pgn", indentedFrom5To80(84)}},
+     kFiles.summary("in.pgn", 84, 5),
+     0,
+     {{"outZ.pgn", games({2, 6, 79, 82, 84})}, {"excludeZ.pgn", gamesBut(84, {2, 6, 79, 82, 84})}}},
     {"repeated numbers select a game once, in any order",
      {"numbers", "in.pgn"},
      {{"numbers", crlf({"3", "1", "3"})}, {"in.pgn", kFour}},

@@ -33,6 +33,12 @@ const std::string kQuery = game("q", "[Result \"?\"]");
 const std::string kNoResult = game("n", "[Round \"1\"]");
 const std::string kBlankInside = game("x", "[Result \"1-0\" ]");
 
+// Eighty-one games whose Event lines are indented by a blank: each still
+// starts a game, but none is a place where the input is cut, so that the
+// 4 KB from the game before them on hold no cut.
+const std::string kIndented =
+    repeat(" " + kDraw, 40, "") + " " + kWin + repeat(" " + kLoss, 40, "");
+
 std::vector<e2e::File> outputs(const std::string& white, const std::string& draw,
                                const std::string& black, const std::string& none) {
   return {{"resW.pgn", white}, {"resD.pgn", draw}, {"resB.pgn", black}, {"resN.pgn", none}};
@@ -80,6 +86,12 @@ Case lateMissingValue() {
 const Case kCases[] = {
     manyGames(),
     lateMissingValue(),
+    {"games before, in and after a stretch of several KB without a cut",
+     {"in.pgn"},
+     {{"in.pgn", kWin + kLoss + kIndented + kOpen + kDraw}},
+     summary("in.pgn", 85, 2, 41, 41, 1),
+     0,
+     outputs(kWin + kWin, repeat(kDraw, 41, ""), repeat(kLoss, 41, ""), kOpen)},
     {"each result goes to its file; anything else to resN.pgn",
      {"in.pgn"},
      {{"in.pgn", kWin + kLoss + kDraw + kOpen + kQuery + kNoResult + kBlankInside + kWin}},

@@ -62,6 +62,12 @@ const std::string kBlackWins = played("Roe, J.", "Brandel, A.", "0-1");
 const std::string kWhiteUnfinished = played("Brandel, A.", "Roe, J.", "*");
 const std::string kOthers = played("Roe, J.", "Doe, K.", "*");
 const std::string kOthersWon = played("Roe, J.", "Doe, K.", "1-0");
+// Sixty-one games whose Event lines are indented by a blank, one of the
+// player's in their middle: each still starts a game, but none is a place
+// where the input is cut, so that the 4 KB from the game before them on
+// hold no cut.
+const std::string kIndented =
+    repeat(" " + kOthers, 30, "") + " " + kWhiteLoses + repeat(" " + kOthers, 30, "");
 
 // The player's games without a result the test recognises.
 const std::string kNoResultLine = game("Brandel, A.", "Roe, J.", {"[WhiteElo \"2400\"]"});
@@ -69,6 +75,14 @@ const std::string kBlankBeforeBracket = played("Roe, J.", "Brandel, A.", "1-0\" 
 const std::string kQuestionMark = played("Brandel, A.", "Roe, J.", "?");
 
 const Case kCases[] = {
+    {"games before, in and after a stretch of several KB without a cut",
+     {"in.pgn", "Brandel, A."},
+     {{"in.pgn", kWhiteWins + kOthers + kIndented + kBlackDraws + kOthersWon}},
+     summary("in.pgn", {65, 3, 62, 2, 1, 1, 1, 1, 0}),
+     0,
+     Outputs{kWhiteWins, kBlackDraws, kWhiteLoses, "", kWhiteWins + kWhiteLoses + kBlackDraws,
+             kWhiteWins + kWhiteLoses, kBlackDraws, repeat(kOthers, 61, "") + kOthersWon}
+         .files()},
     {"the player's games by colour and by result, in any letter case",
      {"in.pgn", "brandel, a."},
      {{"in.pgn", kWhiteWins + kOthers + kWhiteLoses + kBlackDraws + kBlackWins + kWhiteUnfinished +

@@ -20,6 +20,11 @@ std::string summary(int games, int kept, const std::string& input = "in.pgn") {
 const std::string kDoe = playersGame("Doe, John", "Roe, Jane");
 const std::string kDoerr = playersGame("Smith", "DOERR, K");
 const std::string kSmith = playersGame("Smith", "Jones");
+// Sixty-one games whose Event lines are indented by a blank, a match in
+// their middle: each still starts a game, but none is a place where the
+// input is cut, so that the 4 KB from the game before them on hold no cut.
+const std::string kIndented =
+    repeat(" " + kSmith, 30, "") + " " + kDoerr + repeat(" " + kSmith, 30, "");
 
 const Case kCases[] = {
     {"White or Black beginning with the name in any case: the game and a manifest line",
@@ -31,6 +36,16 @@ const Case kCases[] = {
                   crlf({"game   1    Doe, John                :   Roe, Jane",
                         "game   2    Smith                    :   DOERR, K"}),
                   kSmith)},
+    {"matches before, in and after a stretch of several KB without a cut, numbered on",
+     {"in.pgn", "doe"},
+     {{"in.pgn", kDoe + kSmith + kIndented + kDoe}},
+     summary(64, 3),
+     0,
+     kFiles.files(kDoe + kDoerr + kDoe,
+                  crlf({"game   1    Doe, John                :   Roe, Jane",
+                        "game   2    Smith                    :   DOERR, K",
+                        "game   3    Doe, John                :   Roe, Jane"}),
+                  repeat(kSmith, 61, ""))},
     {"a game without a Result line is neither selected nor listed",
      {"in.pgn", "Doe"},
      {{"in.pgn", crlf({"[Event \"e\"]", "[White \"Doe\"]", "[Black \"Roe\"]", "", "1. e4"})}},

@@ -48,12 +48,17 @@ const std::string kResult = "[Result \"1-0\"]";
 std::string game(std::initializer_list<std::string_view> tags) {
   return crlf(tags) + crlf({"", "1. e4 e5 1-0", ""});
 }
-// A game of Adams and Brown with the given lines after its result.
-std::string played(std::initializer_list<std::string_view> after) {
+// A game of Adams and Brown with the given lines after its result, and
+// its movetext.
+std::string played(std::initializer_list<std::string_view> after,
+                   std::string_view movetext = "1. e4 e5 1-0\r\n") {
   std::string bytes = crlf({kEvent, kWhiteA, kBlackB, kResult});
   for (std::string_view line : after) bytes += std::string(line) + "\r\n";
-  return bytes + crlf({"", "1. e4 e5 1-0", ""});
+  return bytes + "\r\n" + std::string(movetext) + "\r\n";
 }
+// More than 4 KB of movetext: no place to cut the input in it.
+const std::string kLongMovetext =
+    e2e::repeat("1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6", 110) + "1-0\r\n";
 
 // Games 1 to 11 between "Adams" and a long-named Black, rated in game 1 only.
 std::string elevenGames() {
@@ -207,6 +212,21 @@ const Case kCases[] = {
      summary(40000, 40000, 40000),
      0,
      {{"out8.pgn", kManyOut}, {"manifest-8", manyManifest()}}},
+    {"games after a stretch of several KB without a cut keep their numbers in the manifest",
+     {"in.pgn"},
+     {{"in.pgn", played({elo("White", "2400"), elo("Black", "2300")}) + played({}) +
+                     played({}, kLongMovetext) + played({}) + played({elo("White", "2500")})}},
+     summary(5, 5, 7),
+     0,
+     {{"out8.pgn", played({elo("White", "2400"), elo("Black", "2300")}) +
+                       played({elo("White", "2450"), elo("Black", "2300")}) +
+                       played({elo("White", "2450"), elo("Black", "2300")}, kLongMovetext) +
+                       played({elo("White", "2450"), elo("Black", "2300")}) +
+                       played({elo("White", "2500"), elo("Black", "2300")})},
+      {"manifest-8", kHeader + crlf({listed("Adams", "2450", "2"), listed("Brown", "2300", "2"),
+                                     listed("Adams", "2450", "3"), listed("Brown", "2300", "3"),
+                                     listed("Adams", "2450", "4"), listed("Brown", "2300", "4"),
+                                     listed("Brown", "2300", "5")})}}},
     {"the preamble takes part in the sums but is not written",
      {"in.pgn"},
      {{"in.pgn", crlf({kWhiteA, elo("White", "2000"), kResult}) + played({})}},

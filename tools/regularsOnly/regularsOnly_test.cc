@@ -58,6 +58,10 @@ const std::string kAC = game("A", "C");
 const std::string kCD = game("C", "D");
 const std::string kFour = kAB + kBA + kAC + kCD;
 const std::string kFourList = entry("A", 3) + entry("B", 2) + entry("C", 2) + entry("D", 1);
+// Sixty-one games whose Event lines are indented by a blank: each still
+// starts a game, but none is a place where the input is cut, so that the
+// 4 KB from the game before them on hold no cut.
+const std::string kIndented = repeat(" " + kAB, 30, "") + " " + kCD + repeat(" " + kBA, 30, "");
 
 // A game without a Black line.
 const std::string kNoBlack = crlf({"[Event \"e\"]", "[White \"A\"]", "", "1. e4 1-0", ""});
@@ -70,6 +74,14 @@ std::string manyPlayers() {
 }
 
 const Case kCases[] = {
+    {"games before, in and after a stretch of several KB without a cut",
+     {"in.pgn", "5"},
+     {{"in.pgn", kAB + kCD + kBA + kIndented + kAC + kCD}},
+     summary("in.pgn", 66, 4, 62, 2),
+     0,
+     outputs(entry("A", 63) + entry("B", 62) + entry("C", 4) + entry("D", 3),
+             kAB + kBA + repeat(kAB, 30, "") + repeat(kBA, 30, ""), entry("A", 62) + entry("B", 62),
+             kCD + kCD + kAC + kCD)},
     {"both players must reach the minimum, cut from a decimal; afterList counts the kept "
      "games",
      {"in.pgn", "2.9"},

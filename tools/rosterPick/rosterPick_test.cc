@@ -23,6 +23,10 @@ const std::string kList = crlf({"Doe", "Roe"});
 const std::string kDoe = playersGame("doe, j", "Smith");
 const std::string kRoe = playersGame("Smith", "ROEBUCK");
 const std::string kSmith = playersGame("Smith", "Jones");
+// A game with a comment of more than 4 KB after it: no place to cut the
+// input in it.
+const std::string kLongRoe =
+    playersGame("Smith", "Roe, A") + "{" + std::string(4200, 'x') + "}\r\n";
 
 const Case kCases[] = {
     {"White or Black beginning with a listed name in any case: the game and a manifest line",
@@ -34,6 +38,16 @@ const Case kCases[] = {
                   crlf({"game   1    doe, j                   :   Smith",
                         "game   2    Smith                    :   ROEBUCK"}),
                   kSmith)},
+    {"matches before, in and after a stretch of several KB without a cut, numbered on",
+     {"list", "in.pgn"},
+     {{"list", kList}, {"in.pgn", kDoe + kSmith + kLongRoe + kSmith + kRoe}},
+     summary(5, 2, 3),
+     0,
+     kFiles.files(kDoe + kLongRoe + kRoe,
+                  crlf({"game   1    doe, j                   :   Smith",
+                        "game   2    Smith                    :   Roe, A",
+                        "game   3    Smith                    :   ROEBUCK"}),
+                  kSmith + kSmith)},
     {"names are the non-blank lines as read, untrimmed inside; repeats are counted",
      {"list", "in.pgn"},
      {{"list", "  Doe \t\r\n\r\n   \r\ndoe, j\r\nDoe\r\n\xEF\xBB\xBFSmith, \xC9\r\n\xEF\xBB\xBF"},

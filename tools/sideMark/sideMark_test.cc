@@ -25,7 +25,27 @@ const std::string kMarked =
           "[Black \"\"two blanks (bl)\"]", "[White \"tab (wh)\"]", "[Black \"padded (bl)\"]",
           "[White \"A\"] (wh)\"]"});
 
+// A game of two players after its Event line, as read and as marked.
+std::string game(std::string_view event, std::string_view white, std::string_view black) {
+  return crlf({event, "[White \"" + std::string(white) + "\"]",
+               "[Black \"" + std::string(black) + "\"]", "", "1. e4 1-0", ""});
+}
+// Eighty games whose Event lines are indented by a blank: each still
+// starts a game, but none is a place where the input is cut, so that the
+// 4 KB from the game before them on hold no cut.
+const std::string kIndented = repeat(game(" [Event \"i\"]", "E", "F"), 80, "");
+const std::string kIndentedMarked = repeat(game("[Event \"i\"]", "E (wh)", "F (bl)"), 80, "");
+
 const Case kCases[] = {
+    {"games before, in and after a stretch of several KB without a cut are marked",
+     {"in.pgn"},
+     {{"in.pgn", game("[Event \"a\"]", "A", "B") + game("[Event \"c\"]", "C", "D") + kIndented +
+                     game("[Event \"g\"]", "G", "H")}},
+     summary("in.pgn", 83, 83),
+     0,
+     {{"outK.pgn", game("[Event \"a\"]", "A (wh)", "B (bl)") +
+                       game("[Event \"c\"]", "C (wh)", "D (bl)") + kIndentedMarked +
+                       game("[Event \"g\"]", "G (wh)", "H (bl)")}}},
     {"marks both players of every game",
      {"in.pgn"},
      {{"in.pgn", kGames}},
