@@ -154,13 +154,21 @@ class LineReader {
   void close();
 
   std::int64_t lineNumber() const { return lineNumber_; }
-  // Counts the lines from 1 again at the last line handed out (from 0 with
-  // none handed out yet): the lines before it.
+  // Counts the lines from 0 again: the lines counted before.
   std::int64_t countAfresh() {
-    const std::int64_t before = lineNumber_ > 0 ? lineNumber_ - 1 : 0;
-    lineNumber_ -= before;
-    current().lineNumber = lineNumber_;
+    const std::int64_t before = lineNumber_;
+    lineNumber_ = 0;
+    current().lineNumber = 0;
     return before;
+  }
+  // Gives the last raw line handed out back, uncounted, to be read again
+  // by the next call; it must be the last line counted, and nothing may
+  // have been read since.
+  void unreadLast() {
+    begin_ = static_cast<std::size_t>(lastRawData_ - buffer_.get());
+    skipLf_ = false;
+    --lineNumber_;
+    current().lineNumber = lineNumber_;
   }
   const std::string& path() const { return path_; }
 

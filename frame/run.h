@@ -158,8 +158,8 @@ class GameReader {
   }
   // Reads as readAll() does, but stops at a game start once the game
   // before it has ended and `enough()` says so: true then, and the next
-  // call goes on from that game start with a handler of its own, as a new
-  // handler starts a piece; false at the end of the input.
+  // call reads on from that game start's line, with a handler of its own,
+  // as the next piece's handler reads it; false at the end of the input.
   template <typename Handler, typename Enough>
   bool readUntil(Handler& handler, const Enough& enough);
   void close() { input_.close(); }
@@ -183,9 +183,9 @@ class GameReader {
   std::FILE* releaseFile() { return input_.releaseFile(); }
   const std::string& path() const { return input_.path(); }
   std::int64_t lineNumber() const { return input_.lineNumber(); }
-  // Counts the lines again from the game start held for the next handler
-  // (from 0 when none is held): the lines before it.
-  std::int64_t countAfresh() { return heldStart_ ? input_.countAfresh() : 0; }
+  // Counts the lines from 0 again, as a piece's handler counts them: the
+  // lines counted before.
+  std::int64_t countAfresh() { return input_.countAfresh(); }
   // The position in the input of the first byte not yet read in a line.
   std::uint64_t position() const { return input_.position(); }
 
@@ -198,23 +198,17 @@ class GameReader {
   GameBuffer lines_;
   std::int64_t games_ = 0;
   bool continued_ = false;
-  bool heldStart_ = false;  // the last line stored starts a game the next call reads
+  bool resumed_ = false;  // the last call stopped at a game start, to be read again
 };
 
 template <typename Handler, typename Enough>
 bool GameReader::readUntil(Handler& handler, const Enough& enough) {
   static_assert(std::is_base_of_v<GameHandler, Handler>);
-  bool started = games_ > 0;
+  // Read on after a stop, the first line starts a game that ends none here.
+  bool started = games_ > 0 && !resumed_;
+  const bool continued = continued_ || resumed_;
+  resumed_ = false;
   lines_.attach(&input_);
-  if (heldStart_) {
-    heldStart_ = false;
-    lines_.restartWithLast();
-    started = true;
-    ++games_;
-    const std::string_view line = lines_[0];
-    current().line = line;
-    handler.onLine(lines_, line, firstToken(line));
-  }
   std::string_view trimmed;
   for (;;) {
     input_.pin(lines_.pin());
@@ -230,11 +224,15 @@ bool GameReader::readUntil(Handler& handler, const Enough& enough) {
     const std::string_view first =
         input_.holds(line.data()) ? firstTokenWithin(line, input_.dataEnd()) : firstToken(line);
     if (!first.empty() && first[0] == '[' && handler.startsGame(line, first)) {
-      if (started || !continued_) handler.endGame(lines_, lines_.size() - 1, !started);
+      if (started || !continued) handler.endGame(lines_, lines_.size() - 1, !started);
       // The next piece's first line: its game is that piece's.
       if (input_.atBoundary()) return true;
-      if (enough()) {
-        heldStart_ = true;
+      // A call stops at a game start after one of its own, so that it reads
+      // at least one game start and the reading goes on.
+      if (started && enough()) {
+        lines_.clear();
+        input_.unreadLast();
+        resumed_ = true;
         return true;
       }
       lines_.restartWithLast();
