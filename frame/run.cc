@@ -69,7 +69,7 @@ std::string& rememberedClashReport() {
 
 std::string_view clashReport() { return rememberedClashReport(); }
 
-bool namesAnOutput(std::string_view input, std::initializer_list<std::string_view> outputs) {
+bool namesAnOutput(std::string_view input, std::span<const std::string_view> outputs) {
   for (std::string_view output : outputs)
     if (equalsAnyCase(input, output)) return true;
 
@@ -91,14 +91,13 @@ bool namesAnOutput(std::string_view input, std::initializer_list<std::string_vie
   return false;
 }
 
-void Run::clashTest(std::size_t i, std::initializer_list<std::string_view> outputs,
+void Run::clashTest(std::size_t i, std::span<const std::string_view> outputs,
                     std::string_view message) const {
   rememberedClashReport().assign(message);
   if (namesAnOutput(args_[i], outputs)) refuse(message);
 }
 
-void Run::sideFileClashTest(std::string_view sideFile,
-                            std::initializer_list<std::string_view> outputs,
+void Run::sideFileClashTest(std::string_view sideFile, std::span<const std::string_view> outputs,
                             std::string_view message) const {
   rememberedClashReport().assign(message);
   if (namesAnOutput(sideFile, outputs)) refuse(message);

@@ -16,6 +16,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -73,12 +74,21 @@ class Run {
   // output (a link or another path to it). The message is remembered: an
   // input opened later that turns out to be a file the run's outputs have
   // created (a descriptor path such as /dev/fd/3) is refused with it too.
-  void clashTest(std::size_t i, std::initializer_list<std::string_view> outputs,
+  // The outputs are the tool's list of them, or a list of names in braces.
+  void clashTest(std::size_t i, std::span<const std::string_view> outputs,
                  std::string_view message = kClashMessage) const;
+  void clashTest(std::size_t i, std::initializer_list<std::string_view> outputs,
+                 std::string_view message = kClashMessage) const {
+    clashTest(i, std::span(outputs.begin(), outputs.size()), message);
+  }
   // The same test for a side file, by its fixed name: creating the outputs
   // would empty a side file that is one of them (a link, a hard link).
-  void sideFileClashTest(std::string_view sideFile, std::initializer_list<std::string_view> outputs,
+  void sideFileClashTest(std::string_view sideFile, std::span<const std::string_view> outputs,
                          std::string_view message = kClashMessage) const;
+  void sideFileClashTest(std::string_view sideFile, std::initializer_list<std::string_view> outputs,
+                         std::string_view message = kClashMessage) const {
+    sideFileClashTest(sideFile, std::span(outputs.begin(), outputs.size()), message);
+  }
 
  private:
   std::vector<std::string_view> args_;
@@ -89,7 +99,10 @@ class Run {
 std::string_view clashReport();
 
 // Whether `input` names one of `outputs` as clashTest() decides.
-bool namesAnOutput(std::string_view input, std::initializer_list<std::string_view> outputs);
+bool namesAnOutput(std::string_view input, std::span<const std::string_view> outputs);
+inline bool namesAnOutput(std::string_view input, std::initializer_list<std::string_view> outputs) {
+  return namesAnOutput(input, std::span(outputs.begin(), outputs.size()));
+}
 
 void printBanner(const Banner& banner);
 

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -202,6 +203,9 @@ class ManifestFiles {
   ManifestFiles(std::string_view outName, std::string_view manifestName,
                 std::string_view excludeName)
       : out(outName), manifest(manifestName), exclude(excludeName) {}
+  // The same from the tool's list of its outputs, in that order.
+  explicit ManifestFiles(std::span<const std::string_view, 3> outputs)
+      : ManifestFiles(outputs[0], outputs[1], outputs[2]) {}
 
   // Opens the PGN input; "File not found!" when it cannot be. The pieces
   // are of `sizes`, read by `workers` threads (none: in turn).

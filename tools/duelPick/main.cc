@@ -2,6 +2,7 @@
 // pair file "pairs", in either colour order and any letter case, to
 // outP.pgn with a line for each match in manifest-p, and everything else to
 // excludeP.pgn.
+#include <array>
 #include <string_view>
 
 #include "frame/run.h"
@@ -16,16 +17,19 @@ const frame::Banner kBanner{
     {"\nsyntax: duelPick pairs filename.pgn", "\nexample: duelPick pairs alpha.pgn",
      "\noutput: outP.pgn, manifest-p, excludeP.pgn"}};
 
+// The outputs, in the order they are created.
+constexpr std::array<std::string_view, 3> kOutputs = {"outP.pgn", "manifest-p", "excludeP.pgn"};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {2});
     run.sideFileWord(0, "pairs", frame::Run::WordCase::Exact);
-    run.clashTest(1, {"outP.pgn", "manifest-p", "excludeP.pgn"});
-    run.sideFileClashTest("pairs", {"outP.pgn", "manifest-p", "excludeP.pgn"});
+    run.clashTest(1, kOutputs);
+    run.sideFileClashTest("pairs", kOutputs);
 
-    selection::ManifestFiles files("outP.pgn", "manifest-p", "excludeP.pgn");
+    selection::ManifestFiles files(kOutputs);
     selection::PairList pairs;
     pairs.read(run.arg(0));
     // A pair file of an odd number of names is refused, the outputs left

@@ -3,6 +3,7 @@
 #include <array>
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "frame/outputs.h"
 #include "frame/run.h"
@@ -60,7 +61,7 @@ using Piece = frame::SplitPiece<OpeningLetterFiles>;
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {1});
-    run.clashTest(0, {kNames[0], kNames[1], kNames[2], kNames[3], kNames[4], kNames[5]}, kClash);
+    run.clashTest(0, kNames, kClash);
 
     frame::OutputSet outputs(kNames.size());
     for (std::string_view name : kNames) outputs.create(name);

@@ -1,6 +1,7 @@
 // prefixPick: sends the games in which White or Black begins with a given
 // name, in any letter case, to outN.pgn with a line for each match in
 // manifest-n, and everything else to excludeN.pgn.
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -17,14 +18,17 @@ const frame::Banner kBanner{
     {"\nsyntax: prefixPick filename.pgn name_string", "\nexample: prefixPick alpha.pgn Brandel",
      "\noutput: outN.pgn, manifest-n, excludeN.pgn"}};
 
+// The outputs, in the order they are created.
+constexpr std::array<std::string_view, 3> kOutputs = {"outN.pgn", "manifest-n", "excludeN.pgn"};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {2});
-    run.clashTest(0, {"outN.pgn", "manifest-n", "excludeN.pgn"});
+    run.clashTest(0, kOutputs);
 
-    selection::ManifestFiles files("outN.pgn", "manifest-n", "excludeN.pgn");
+    selection::ManifestFiles files(kOutputs);
     files.open(run.arg(0));
     // The name as typed, blanks included; the empty name matches every value.
     const std::string name = frame::upperCase(run.arg(1));
