@@ -218,6 +218,17 @@ SummaryLine::SummaryLine(std::string_view before, std::string_view name, std::st
   appendDecimal(text_, count);
 }
 
+SummaryLine::SummaryLine(std::string_view before, std::int64_t count, std::string_view after)
+    : SummaryLine(before, count, after, {}, {}) {}
+
+SummaryLine::SummaryLine(std::string_view before, std::int64_t count, std::string_view middle,
+                         std::string_view name, std::string_view after)
+    : SummaryLine(before, count) {
+  text_.append(middle);
+  text_.append(name);
+  text_.append(after);
+}
+
 void SummaryLine::say() const { frame::say(text_); }
 
 void CopyHandler::endGame(GameBuffer& lines, std::size_t n, bool preamble) {

@@ -269,10 +269,13 @@ void sayCount(std::string_view text, std::int64_t count);
 void sayFinished(std::string_view outputs);
 
 // A line of a tool's own in the summary that CopyFiles and SelectionFiles
-// print: its texts one after another, then its count if it has one.
+// print: its texts one after another, then its count if it has one, or a
+// count inside the line, between its texts.
 //
 //   {"\nNumber of Elo tags removed is ", tool.tagsRemoved}
 //   {"\nNumber of PlyCount Tags in ", run.arg(0), " is ", tool.plyCountTags}
+//   {"\n    ", missing, " games were missing an ECO or Result value"}
+//   {"\n    ", missing, " ", player, " games were missing an ECO or Result value"}
 //   "\nA line without a count"
 class SummaryLine {
  public:
@@ -284,6 +287,11 @@ class SummaryLine {
   SummaryLine(std::string_view text, std::int64_t count);
   SummaryLine(std::string_view before, std::string_view name, std::string_view after,
               std::int64_t count);
+  // The count inside the line: a text before it and one after it, with a
+  // name in the text after it.
+  SummaryLine(std::string_view before, std::int64_t count, std::string_view after);
+  SummaryLine(std::string_view before, std::int64_t count, std::string_view middle,
+              std::string_view name, std::string_view after);
 
   const std::string& text() const { return text_; }
   void say() const;

@@ -172,9 +172,9 @@ bool PairList::matches(std::string_view white, std::string_view black) const {
 }
 
 void ManifestFiles::saySummary(std::string_view inputName, std::int64_t outCount,
-                               std::string_view ownText, std::int64_t ownCount) const {
+                               std::initializer_list<frame::SummaryLine> ownLines) const {
   frame::sayGamesIn(inputName, games());
-  if (!ownText.empty()) frame::sayCount(ownText, ownCount);
+  for (const frame::SummaryLine& line : ownLines) line.say();
   frame::sayGamesIn(out.name(), outCount);
   sayFinished(out.name(), manifest.name(), exclude.name());
 }

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -225,11 +226,11 @@ class ManifestFiles {
   // The "[Event" lines read.
   std::int64_t games() const { return games_; }
 
-  // The games in the input (named as typed), the tool's own line if it has
-  // one (text + count), the out file's count line with `outCount`, and the
-  // finished line that names the three outputs.
-  void saySummary(std::string_view inputName, std::int64_t outCount, std::string_view ownText = {},
-                  std::int64_t ownCount = 0) const;
+  // The games in the input (named as typed), the tool's own lines, the out
+  // file's count line with `outCount`, and the finished line that names the
+  // three outputs.
+  void saySummary(std::string_view inputName, std::int64_t outCount,
+                  std::initializer_list<frame::SummaryLine> ownLines = {}) const;
 
   // The games written to the out file, and the manifest lines.
   std::int64_t keepCount() const { return keepCount_; }

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
       return group.matchesAny(white) && (kept || group.matchesAny(black));
     });
     // The out file's count line gives the manifest lines.
-    files.saySummary(run.arg(1), files.matches(), "\nNumber of players in group is ",
-                     group.count());
+    files.saySummary(run.arg(1), files.matches(),
+                     {{"\nNumber of players in group is ", group.count()}});
   });
 }

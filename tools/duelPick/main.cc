@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
       return pairs.matches(white, black);
     });
     // The out file's count line gives the manifest lines.
-    files.saySummary(run.arg(1), files.matches(), "\nNumber of pairs in pairs is ", pairs.count());
+    files.saySummary(run.arg(1), files.matches(),
+                     {{"\nNumber of pairs in pairs is ", pairs.count()}});
   });
 }

@@ -182,18 +182,21 @@ int main(int argc, char** argv) {
     out.close();
     black.closeInput();
 
-    const std::string name(player);
     frame::SummaryLine("\nNumber of games in ", run.arg(0), " = ", counts.games).say();
     frame::SummaryLine("\nNumber of ", player, " games = ", counts.playerGames).say();
     frame::SummaryLine("\nNumber of ", player, " games included in \"outSC\" = ", counts.included)
         .say();
     const std::int64_t missing = counts.playerGames - counts.included;
     if (missing > 1) {
-      frame::say("\n    " + frame::decimal(missing) + " " + name +
-                 " games were missing an ECO or Result value\n    and were excluded from outSC");
+      frame::SummaryLine(
+          "\n    ", missing, " ", player,
+          " games were missing an ECO or Result value\n    and were excluded from outSC")
+          .say();
     } else if (missing == 1) {
-      frame::say("\n    1 " + name +
-                 " game was missing an ECO or Result value\n    and was excluded from outSC");
+      frame::SummaryLine(
+          "\n    ", missing, " ", player,
+          " game was missing an ECO or Result value\n    and was excluded from outSC")
+          .say();
     }
     frame::sayFinished("outSC");
   });

@@ -1,12 +1,10 @@
 // openingTally: lists the games of a PGN file by ECO key in outEco, with
 // White's score, wins, draws and losses for each key.
 #include <array>
-#include <string>
 #include <string_view>
 
 #include "frame/output.h"
 #include "frame/run.h"
-#include "frame/text.h"
 #include "reports/opening.h"
 #include "reports/taglines.h"
 
@@ -61,9 +59,10 @@ int main(int argc, char** argv) {
     frame::SummaryLine("\nNumber of games in ", run.arg(0), " = ", gameTotal).say();
     frame::sayCount("\nNumber of games listed in outEco = ", listed);
     if (gameTotal - listed > 0)
-      frame::say(
-          "\n    " + frame::decimal(gameTotal - listed) +
-          " games were missing an ECO or Result value\n        and were excluded from outEco");
+      frame::SummaryLine(
+          "\n    ", gameTotal - listed,
+          " games were missing an ECO or Result value\n        and were excluded from outEco")
+          .say();
     frame::sayFinished("outEco");
   });
 }

@@ -69,10 +69,7 @@ int main(int argc, char** argv) {
     outputs.close();
     input.close();
 
-    std::string line("\nNnumber of games in ");
-    line.append(run.arg(0));
-    line.append(" is ");
-    frame::sayCount(line, tool.games());
+    frame::SummaryLine("\nNnumber of games in ", run.arg(0), " is ", tool.games()).say();
     frame::sayCount("\nNumber of games in resW.pgn (\"1-0\") is ", outputs.written(kWhite));
     frame::sayCount("\nNumber of games in resD.pgn (\"1/2-1/2\") is ", outputs.written(kDraw));
     frame::sayCount("\nNumber of games in resB.pgn (\"0-1\") is ", outputs.written(kBlack));

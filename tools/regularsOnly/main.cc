@@ -55,11 +55,8 @@ std::int64_t countPlayers(frame::LineReader& input, Players& players) {
 
 void sayPlayers(std::string_view name, std::int64_t games, std::size_t players) {
   frame::sayGamesIn(name, games);
-  std::string text("\nNumber of players in ");
-  text.append(name);
-  text.append(" is ");
-  frame::appendDecimal(text, static_cast<std::int64_t>(players));
-  frame::say(text);
+  frame::SummaryLine("\nNumber of players in ", name, " is ", static_cast<std::int64_t>(players))
+      .say();
 }
 
 // What makes a player a regular: the players of the input, and the games

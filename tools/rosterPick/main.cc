@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
       return kept || names.matchesAny(white) || names.matchesAny(black);
     });
     // The out file's count line gives the manifest lines.
-    files.saySummary(run.arg(1), files.matches(), "\nNumber of players in list is ", names.count());
+    files.saySummary(run.arg(1), files.matches(),
+                     {{"\nNumber of players in list is ", names.count()}});
   });
 }
