@@ -171,6 +171,17 @@ bool PairList::matches(std::string_view white, std::string_view black) const {
   return found;
 }
 
+void checkNamePicker(const frame::Run& run, const NamePicker& picker) {
+  run.expectArgs(picker.banner, {2});
+  if (picker.sideFile.empty()) {
+    run.clashTest(0, picker.outputs);
+    return;
+  }
+  run.sideFileWord(0, picker.sideFile, frame::Run::WordCase::Exact);
+  run.clashTest(1, picker.outputs);
+  run.sideFileClashTest(picker.sideFile, picker.outputs);
+}
+
 void ManifestFiles::saySummary(std::string_view inputName, std::int64_t outCount,
                                std::initializer_list<frame::SummaryLine> ownLines) const {
   frame::sayGamesIn(inputName, games());
