@@ -2,7 +2,9 @@
 // handler, as ratingDrop does: the output, created first, and the input.
 // This is the one way a one-output tool is wired:
 //
-//   frame::CopyFiles files("outJ.pgn");
+//   constexpr std::array<std::string_view, 1> kOutputs = {"outJ.pgn"};
+//   run.clashTest(0, kOutputs);
+//   frame::CopyFiles files(kOutputs);
 //   files.open(run.arg(0));
 //   HeaderDrop tool(files.out, run.arg(1));
 //   files.readAll(tool);
@@ -18,6 +20,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -34,6 +37,8 @@ class CopyFiles {
  public:
   // Creates the output, empty; "File not found!" when it cannot be.
   explicit CopyFiles(std::string_view outName) : out(outName) {}
+  // The same from the tool's list of its one output.
+  explicit CopyFiles(std::span<const std::string_view, 1> outputs) : out(outputs[0]) {}
 
   // Opens the PGN input; "File not found!" when it cannot be. A tool that
   // reads it more than once opens it with Passes::Several.

@@ -69,7 +69,7 @@ std::string& rememberedClashReport() {
 
 std::string_view clashReport() { return rememberedClashReport(); }
 
-bool namesAnOutput(std::string_view input, std::initializer_list<std::string_view> outputs) {
+bool namesAnOutput(std::string_view input, std::span<const std::string_view> outputs) {
   for (std::string_view output : outputs)
     if (equalsAnyCase(input, output)) return true;
 
@@ -91,14 +91,13 @@ bool namesAnOutput(std::string_view input, std::initializer_list<std::string_vie
   return false;
 }
 
-void Run::clashTest(std::size_t i, std::initializer_list<std::string_view> outputs,
+void Run::clashTest(std::size_t i, std::span<const std::string_view> outputs,
                     std::string_view message) const {
   rememberedClashReport().assign(message);
   if (namesAnOutput(args_[i], outputs)) refuse(message);
 }
 
-void Run::sideFileClashTest(std::string_view sideFile,
-                            std::initializer_list<std::string_view> outputs,
+void Run::sideFileClashTest(std::string_view sideFile, std::span<const std::string_view> outputs,
                             std::string_view message) const {
   rememberedClashReport().assign(message);
   if (namesAnOutput(sideFile, outputs)) refuse(message);
@@ -217,6 +216,17 @@ SummaryLine::SummaryLine(std::string_view before, std::string_view name, std::st
   text_.append(name);
   text_.append(after);
   appendDecimal(text_, count);
+}
+
+SummaryLine::SummaryLine(std::string_view before, std::int64_t count, std::string_view after)
+    : SummaryLine(before, count, after, {}, {}) {}
+
+SummaryLine::SummaryLine(std::string_view before, std::int64_t count, std::string_view middle,
+                         std::string_view name, std::string_view after)
+    : SummaryLine(before, count) {
+  text_.append(middle);
+  text_.append(name);
+  text_.append(after);
 }
 
 void SummaryLine::say() const { frame::say(text_); }

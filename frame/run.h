@@ -16,6 +16,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -73,12 +74,21 @@ class Run {
   // output (a link or another path to it). The message is remembered: an
   // input opened later that turns out to be a file the run's outputs have
   // created (a descriptor path such as /dev/fd/3) is refused with it too.
-  void clashTest(std::size_t i, std::initializer_list<std::string_view> outputs,
+  // The outputs are the tool's list of them, or a list of names in braces.
+  void clashTest(std::size_t i, std::span<const std::string_view> outputs,
                  std::string_view message = kClashMessage) const;
+  void clashTest(std::size_t i, std::initializer_list<std::string_view> outputs,
+                 std::string_view message = kClashMessage) const {
+    clashTest(i, std::span(outputs.begin(), outputs.size()), message);
+  }
   // The same test for a side file, by its fixed name: creating the outputs
   // would empty a side file that is one of them (a link, a hard link).
-  void sideFileClashTest(std::string_view sideFile, std::initializer_list<std::string_view> outputs,
+  void sideFileClashTest(std::string_view sideFile, std::span<const std::string_view> outputs,
                          std::string_view message = kClashMessage) const;
+  void sideFileClashTest(std::string_view sideFile, std::initializer_list<std::string_view> outputs,
+                         std::string_view message = kClashMessage) const {
+    sideFileClashTest(sideFile, std::span(outputs.begin(), outputs.size()), message);
+  }
 
  private:
   std::vector<std::string_view> args_;
@@ -89,7 +99,10 @@ class Run {
 std::string_view clashReport();
 
 // Whether `input` names one of `outputs` as clashTest() decides.
-bool namesAnOutput(std::string_view input, std::initializer_list<std::string_view> outputs);
+bool namesAnOutput(std::string_view input, std::span<const std::string_view> outputs);
+inline bool namesAnOutput(std::string_view input, std::initializer_list<std::string_view> outputs) {
+  return namesAnOutput(input, std::span(outputs.begin(), outputs.size()));
+}
 
 void printBanner(const Banner& banner);
 
@@ -254,10 +267,13 @@ void sayCount(std::string_view text, std::int64_t count);
 void sayFinished(std::string_view outputs);
 
 // A line of a tool's own in the summary that CopyFiles and SelectionFiles
-// print: its texts one after another, then its count if it has one.
+// print: its texts one after another, then its count if it has one, or a
+// count inside the line, between its texts.
 //
 //   {"\nNumber of Elo tags removed is ", tool.tagsRemoved}
 //   {"\nNumber of PlyCount Tags in ", run.arg(0), " is ", tool.plyCountTags}
+//   {"\n    ", missing, " games were missing an ECO or Result value"}
+//   {"\n    ", missing, " ", player, " games were missing an ECO or Result value"}
 //   "\nA line without a count"
 class SummaryLine {
  public:
@@ -269,6 +285,11 @@ class SummaryLine {
   SummaryLine(std::string_view text, std::int64_t count);
   SummaryLine(std::string_view before, std::string_view name, std::string_view after,
               std::int64_t count);
+  // The count inside the line: a text before it and one after it, with a
+  // name in the text after it.
+  SummaryLine(std::string_view before, std::int64_t count, std::string_view after);
+  SummaryLine(std::string_view before, std::int64_t count, std::string_view middle,
+              std::string_view name, std::string_view after);
 
   const std::string& text() const { return text_; }
   void say() const;

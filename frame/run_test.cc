@@ -109,6 +109,10 @@ TEST(Summary, LinesOfTextsAndCounts) {
             "\nNumber of tags removed is -3");
   EXPECT_EQ(SummaryLine("\nNumber of PlyCount Tags in ", "a.pgn", " is ", 7).text(),
             "\nNumber of PlyCount Tags in a.pgn is 7");
+  EXPECT_EQ(SummaryLine("\n    ", 12, " games were missing\n").text(),
+            "\n    12 games were missing\n");
+  EXPECT_EQ(SummaryLine("\n    ", 1, " ", "Brandel", " game was missing").text(),
+            "\n    1 Brandel game was missing");
 }
 
 // An input that is the file of an open output, however it was named, is

@@ -2,7 +2,9 @@
 // the exclude file, created in that order, and the PGN input. This is the
 // one way a two-output tool is wired:
 //
-//   selection::SelectionFiles files("outQ.pgn", "excludeQ.pgn");
+//   constexpr std::array<std::string_view, 2> kOutputs = {"outQ.pgn", "excludeQ.pgn"};
+//   run.clashTest(0, kOutputs);
+//   selection::SelectionFiles files(kOutputs);
 //   files.open(run.arg(0));
 //   Tool tool(files.out, files.exclude);
 //   files.readAll(tool);
@@ -13,6 +15,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <type_traits>
 
@@ -28,6 +31,10 @@ class SelectionFiles {
   // Creates both outputs, empty; "File not found!" when one cannot be.
   SelectionFiles(std::string_view outName, std::string_view excludeName)
       : out(outName), exclude(excludeName) {}
+  // The same from the tool's list of its outputs: the out file, then the
+  // exclude file.
+  explicit SelectionFiles(std::span<const std::string_view, 2> outputs)
+      : SelectionFiles(outputs[0], outputs[1]) {}
 
   // Opens the PGN input; "File not found!" when it cannot be. A tool that
   // reads it more than once opens it with Passes::Several.

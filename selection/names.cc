@@ -171,10 +171,21 @@ bool PairList::matches(std::string_view white, std::string_view black) const {
   return found;
 }
 
+void checkNamePicker(const frame::Run& run, const NamePicker& picker) {
+  run.expectArgs(picker.banner, {2});
+  if (picker.sideFile.empty()) {
+    run.clashTest(0, picker.outputs);
+    return;
+  }
+  run.sideFileWord(0, picker.sideFile, frame::Run::WordCase::Exact);
+  run.clashTest(1, picker.outputs);
+  run.sideFileClashTest(picker.sideFile, picker.outputs);
+}
+
 void ManifestFiles::saySummary(std::string_view inputName, std::int64_t outCount,
-                               std::string_view ownText, std::int64_t ownCount) const {
+                               std::initializer_list<frame::SummaryLine> ownLines) const {
   frame::sayGamesIn(inputName, games());
-  if (!ownText.empty()) frame::sayCount(ownText, ownCount);
+  for (const frame::SummaryLine& line : ownLines) line.say();
   frame::sayGamesIn(out.name(), outCount);
   sayFinished(out.name(), manifest.name(), exclude.name());
 }

@@ -1,24 +1,31 @@
 // Selecting games by the names of their players: the prefix match of an
 // untrimmed player value against a name in any letter case, the name lists
 // of "list" and "group", the pairs of "pairs", the manifest line, and the
-// handler and files that the name-picking tools share.
+// handler, files and run that the name-picking tools share. Such a tool is
+// a row of the table NamePicker and its test:
 //
-//   selection::ManifestFiles files("outL.pgn", "manifest-l", "excludeL.pgn");
-//   selection::NameList names;
-//   names.read(run.arg(0));
-//   files.open(run.arg(1));
-//   selection::NamePick tool(files, [&names](std::string_view white,
-//                                            std::string_view black, bool kept) {
-//     return kept || names.matchesAny(white) || names.matchesAny(black);
-//   });
-//   files.readAll(tool);
+//   const selection::NamePicker kPicker{
+//       {"rosterPick", "1.20", false, {"\nsyntax: rosterPick list filename.pgn", ...}},
+//       {"outL.pgn", "manifest-l", "excludeL.pgn"},
+//       "list",
+//       "\nNumber of players in list is "};
+//   selection::runNamePicker<selection::NameList>(
+//       run, kPicker, [](const selection::NameList& names) {
+//         return [&names](std::string_view white, std::string_view black, bool kept) {
+//           return kept || names.matchesAny(white) || names.matchesAny(black);
+//         };
+//       });
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -202,6 +209,9 @@ class ManifestFiles {
   ManifestFiles(std::string_view outName, std::string_view manifestName,
                 std::string_view excludeName)
       : out(outName), manifest(manifestName), exclude(excludeName) {}
+  // The same from the tool's list of its outputs, in that order.
+  explicit ManifestFiles(std::span<const std::string_view, 3> outputs)
+      : ManifestFiles(outputs[0], outputs[1], outputs[2]) {}
 
   // Opens the PGN input; "File not found!" when it cannot be. The pieces
   // are of `sizes`, read by `workers` threads (none: in turn).
@@ -221,11 +231,11 @@ class ManifestFiles {
   // The "[Event" lines read.
   std::int64_t games() const { return games_; }
 
-  // The games in the input (named as typed), the tool's own line if it has
-  // one (text + count), the out file's count line with `outCount`, and the
-  // finished line that names the three outputs.
-  void saySummary(std::string_view inputName, std::int64_t outCount, std::string_view ownText = {},
-                  std::int64_t ownCount = 0) const;
+  // The games in the input (named as typed), the tool's own lines, the out
+  // file's count line with `outCount`, and the finished line that names the
+  // three outputs.
+  void saySummary(std::string_view inputName, std::int64_t outCount,
+                  std::initializer_list<frame::SummaryLine> ownLines = {}) const;
 
   // The games written to the out file, and the manifest lines.
   std::int64_t keepCount() const { return keepCount_; }
@@ -321,6 +331,52 @@ void ManifestFiles::readAll(const Test& test) {
   manifest.close();
   exclude.close();
   cutter_->close();
+}
+
+// A name-picking tool: `tool side filename.pgn`, whose side file is read
+// before the games, or `tool filename.pgn name`.
+struct NamePicker {
+  frame::Banner banner;
+  // The out file, the manifest and the exclude file, created in this order.
+  std::array<std::string_view, 3> outputs;
+  // The side file's fixed word, the first argument, and the summary line of
+  // what it holds, before the out file's; both empty for a tool without one.
+  std::string_view sideFile;
+  std::string_view countText;
+};
+
+// The checks of the arguments, before the outputs are created: their
+// number, the side file's word and the clash tests.
+void checkNamePicker(const frame::Run& run, const NamePicker& picker);
+
+// The whole run of a name-picking tool, the games tested by a NamePick of
+// the test that makeTest gives.
+//
+// With a side file, `Side` is what it holds (NameList, PairList): it is
+// read from the side file once the outputs are created, then
+// makeTest(side) gives the test (and may refuse what was read), then the
+// input is opened. The summary shows side.count() with the countText, and
+// the out file's count line gives the manifest lines.
+//
+// Without one (`Side` void), the input is opened once the outputs are
+// created, then makeTest(name) gives the test from the name argument. The
+// out file's count line gives the games kept.
+template <class Side = void, class MakeTest>
+void runNamePicker(frame::Run& run, const NamePicker& picker, const MakeTest& makeTest) {
+  checkNamePicker(run, picker);
+  ManifestFiles files(picker.outputs);
+  if constexpr (std::is_void_v<Side>) {
+    files.open(run.arg(0));
+    files.readAll(makeTest(run.arg(1)));
+    files.saySummary(run.arg(0), files.keepCount());
+  } else {
+    Side side;
+    side.read(run.arg(0));
+    const auto test = makeTest(std::as_const(side));
+    files.open(run.arg(1));
+    files.readAll(test);
+    files.saySummary(run.arg(1), files.matches(), {{picker.countText, side.count()}});
+  }
 }
 
 }  // namespace selection

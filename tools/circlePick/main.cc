@@ -8,33 +8,27 @@
 
 namespace {
 
-const frame::Banner kBanner{
-    "circlePick",
-    "1.32",
-    false,
-    {"\nsyntax: circlePick group filename.pgn", "\nexample: circlePick group alpha.pgn",
-     "\noutput: outG.pgn, manifest-g, excludeG.pgn"}};
+const selection::NamePicker kPicker{
+    {"circlePick",
+     "1.32",
+     false,
+     {"\nsyntax: circlePick group filename.pgn", "\nexample: circlePick group alpha.pgn",
+      "\noutput: outG.pgn, manifest-g, excludeG.pgn"}},
+    {"outG.pgn", "manifest-g", "excludeG.pgn"},
+    "group",
+    "\nNumber of players in group is "};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
-    run.expectArgs(kBanner, {2});
-    run.sideFileWord(0, "group", frame::Run::WordCase::Exact);
-    run.clashTest(1, {"outG.pgn", "manifest-g", "excludeG.pgn"});
-    run.sideFileClashTest("group", {"outG.pgn", "manifest-g", "excludeG.pgn"});
-
-    selection::ManifestFiles files("outG.pgn", "manifest-g", "excludeG.pgn");
-    selection::NameList group;
-    group.read(run.arg(0));
-    files.open(run.arg(1));
-    // White must match at every listed line; Black only until a line of the
-    // game has passed.
-    files.readAll([&group](std::string_view white, std::string_view black, bool kept) {
-      return group.matchesAny(white) && (kept || group.matchesAny(black));
-    });
-    // The out file's count line gives the manifest lines.
-    files.saySummary(run.arg(1), files.matches(), "\nNumber of players in group is ",
-                     group.count());
+    selection::runNamePicker<selection::NameList>(
+        run, kPicker, [](const selection::NameList& group) {
+          // White must match at every listed line; Black only until a line
+          // of the game has passed.
+          return [&group](std::string_view white, std::string_view black, bool kept) {
+            return group.matchesAny(white) && (kept || group.matchesAny(black));
+          };
+        });
   });
 }

@@ -273,10 +273,9 @@ int main(int argc, char** argv) {
     outputs.close(kFirstBox, outputs.size());
 
     frame::sayGamesIn(run.arg(0), games);
-    std::string line("\nNumber of pairs in ");
-    line.append(run.arg(0));
-    line.append(" is ");
-    frame::sayCount(line, static_cast<std::int64_t>(pairs.size()));
+    frame::SummaryLine("\nNumber of pairs in ", run.arg(0), " is ",
+                       static_cast<std::int64_t>(pairs.size()))
+        .say();
     frame::sayCount("\nNumber of output \"box\" pgn files is ", static_cast<std::int64_t>(boxes));
     frame::sayFinished("box*.pgn, excludeBox.pgn, manifest-box");
   });

@@ -9,35 +9,30 @@
 
 namespace {
 
-const frame::Banner kBanner{
-    "duelPick",
-    "1.33",
-    false,
-    {"\nsyntax: duelPick pairs filename.pgn", "\nexample: duelPick pairs alpha.pgn",
-     "\noutput: outP.pgn, manifest-p, excludeP.pgn"}};
+const selection::NamePicker kPicker{
+    {"duelPick",
+     "1.33",
+     false,
+     {"\nsyntax: duelPick pairs filename.pgn", "\nexample: duelPick pairs alpha.pgn",
+      "\noutput: outP.pgn, manifest-p, excludeP.pgn"}},
+    {"outP.pgn", "manifest-p", "excludeP.pgn"},
+    "pairs",
+    "\nNumber of pairs in pairs is "};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
-    run.expectArgs(kBanner, {2});
-    run.sideFileWord(0, "pairs", frame::Run::WordCase::Exact);
-    run.clashTest(1, {"outP.pgn", "manifest-p", "excludeP.pgn"});
-    run.sideFileClashTest("pairs", {"outP.pgn", "manifest-p", "excludeP.pgn"});
-
-    selection::ManifestFiles files("outP.pgn", "manifest-p", "excludeP.pgn");
-    selection::PairList pairs;
-    pairs.read(run.arg(0));
-    // A pair file of an odd number of names is refused, the outputs left
-    // empty; a first name dropped by a blank line still counts.
-    if (pairs.names() % 2 != 0) frame::refuse("\nError in \"pairs\" file.");
-    files.open(run.arg(1));
-    // Each "[Result" line is tested on its own: a later line that matches
-    // no pair lists nothing.
-    files.readAll([&pairs](std::string_view white, std::string_view black, bool) {
-      return pairs.matches(white, black);
-    });
-    // The out file's count line gives the manifest lines.
-    files.saySummary(run.arg(1), files.matches(), "\nNumber of pairs in pairs is ", pairs.count());
+    selection::runNamePicker<selection::PairList>(
+        run, kPicker, [](const selection::PairList& pairs) {
+          // A pair file of an odd number of names is refused, the outputs
+          // left empty; a first name dropped by a blank line still counts.
+          if (pairs.names() % 2 != 0) frame::refuse("\nError in \"pairs\" file.");
+          // Each "[Result" line is tested on its own: a later line that
+          // matches no pair lists nothing.
+          return [&pairs](std::string_view white, std::string_view black, bool) {
+            return pairs.matches(white, black);
+          };
+        });
   });
 }

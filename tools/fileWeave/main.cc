@@ -31,7 +31,7 @@ const frame::Banner kBanner{
      "\nexample: fileWeave alpha.pgn beta.pgn gamma.pgn delta.pgn epsilon.pgn",
      "\noutput: outWV.pgn"}};
 
-constexpr std::string_view kOutput = "outWV.pgn";
+constexpr std::array<std::string_view, 1> kOutputs = {"outWV.pgn"};
 constexpr std::size_t kMaxInputs = 5;
 
 // The last run of non-separator characters, or empty when there is none.
@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {2, 3, 4, 5});
     const std::size_t count = run.argCount();
-    for (std::size_t i = 0; i < count; ++i) run.clashTest(i, {kOutput});
+    for (std::size_t i = 0; i < count; ++i) run.clashTest(i, kOutputs);
 
     std::array<std::unique_ptr<Input>, kMaxInputs> inputs;
     // The counting passes: every input stays open until the last is counted.
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
     }
     // Created only now, so that an input that cannot be read leaves an
     // existing outWV.pgn as it was.
-    frame::Output out(kOutput);
+    frame::Output out(kOutputs[0]);
     for (std::size_t k = 0; k < count; ++k)
       inputs[k]->segments =
           std::make_unique<frame::SegmentReader>(inputs[k]->reader, &isResultLine);
@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
       inputs[k]->reader.close();
     }
     for (std::size_t k = 0; k < count; ++k) frame::sayGamesIn(run.arg(k), inputs[k]->games);
-    frame::sayGamesIn(kOutput, weave.copied());
-    frame::sayFinished(kOutput);
+    frame::sayGamesIn(out.name(), weave.copied());
+    frame::sayFinished(out.name());
   });
 }

@@ -1,6 +1,7 @@
 // gamesToLines: writes the moves and the result of each game of a PGN file
 // as one line of two move streams, "outStream" with move numbers and
 // "outStream2" without them.
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -20,6 +21,9 @@ const frame::Banner kBanner{
     true,
     {"\nsyntax: gamesToLines filename.pgn", "\nexample: gamesToLines alpha.pgn",
      "\noutput: outStream, outStream2"}};
+
+// The outputs, in the order they are created.
+constexpr std::array<std::string_view, 2> kOutputs = {"outStream", "outStream2"};
 
 // The optional width, from 40 to 100. No output depends on it: every line
 // is written whole.
@@ -148,10 +152,10 @@ struct Piece {
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {1, 2});
-    run.clashTest(0, {"outStream", "outStream2"});
+    run.clashTest(0, kOutputs);
 
-    frame::Output numbered("outStream");
-    frame::Output plain("outStream2");
+    frame::Output numbered(kOutputs[0]);
+    frame::Output plain(kOutputs[1]);
     if (run.argCount() == 2) static_cast<void>(lineWidth(run.arg(1)));
     // The games do not depend on each other: the pieces of the input are
     // read on several threads.

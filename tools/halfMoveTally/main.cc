@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "frame/copy.h"
 #include "frame/failure.h"
@@ -23,6 +24,9 @@ const frame::Banner kBanner{
     "1.18",
     true,
     {"\nsyntax: halfMoveTally filename.pgn", "\noutput: outX.pgn, outPlies"}};
+
+// The outputs, in the order they are created.
+constexpr std::array<std::string_view, 2> kOutputs = {"outX.pgn", "outPlies"};
 
 constexpr std::int64_t kPlyCounts = 3000;  // the tally's rows: 0 to 2999 plies
 constexpr std::int64_t kSidePlies = 1500;  // the most plies of one side
@@ -331,10 +335,10 @@ class HalfMoveTally final : public frame::GameHandler {
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {1});
-    run.clashTest(0, {"outX.pgn", "outPlies"});
+    run.clashTest(0, kOutputs);
 
-    frame::CopyFiles files("outX.pgn");
-    frame::Output table("outPlies");
+    frame::CopyFiles files(kOutputs[0]);
+    frame::Output table(kOutputs[1]);
     // The games do not depend on each other: the pieces of the input are
     // read on several threads.
     files.openInPieces(run.arg(0));

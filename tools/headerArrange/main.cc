@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "frame/copy.h"
 #include "frame/failure.h"
@@ -14,6 +15,9 @@ namespace {
 
 const frame::Banner kBanner{
     "headerArrange", "1.45", true, {"\nsyntax: headerArrange filename.pgn", "\noutput: out3.pgn"}};
+
+// The outputs, in the order they are created.
+constexpr std::array<std::string_view, 1> kOutputs = {"out3.pgn"};
 
 // The places of the held lines, in the order they are written: the named
 // tags, the other tags in input order, PlyCount.
@@ -130,9 +134,9 @@ class HeaderArrange final : public frame::CopyHandler {
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {1});
-    run.clashTest(0, {"out3.pgn"});
+    run.clashTest(0, kOutputs);
 
-    frame::CopyFiles files("out3.pgn");
+    frame::CopyFiles files(kOutputs);
     files.open(run.arg(0));
     HeaderArrange tool(files.out);
     files.readAll(tool);

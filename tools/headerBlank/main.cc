@@ -1,8 +1,10 @@
 // headerBlank: copies a PGN file to outH.pgn and gives one named tag its
 // null value in every game; for the Result tag it also turns the results in
 // the game's last movetext line into "*".
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "frame/copy.h"
 #include "frame/run.h"
@@ -15,6 +17,9 @@ const frame::Banner kBanner{"headerBlank",
                             "1.12",
                             true,
                             {"\nsyntax: headerBlank filename.pgn tag_name", "\noutput: outH.pgn"}};
+
+// The outputs, in the order they are created.
+constexpr std::array<std::string_view, 1> kOutputs = {"outH.pgn"};
 
 // The value that stands for an unknown value of the tag.
 std::string_view nullValueOf(std::string_view key) {
@@ -114,10 +119,10 @@ class HeaderBlank final : public frame::CopyHandler {
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {2});
-    run.clashTest(0, {"outH.pgn"});
+    run.clashTest(0, kOutputs);
     if (run.arg(1) == "FEN") frame::refuse("\n\"FEN\" values cannot be changed.");
 
-    frame::CopyFiles files("outH.pgn");
+    frame::CopyFiles files(kOutputs);
     files.open(run.arg(0));
     HeaderBlank tool(files.out, run.arg(1));
     files.readAll(tool);

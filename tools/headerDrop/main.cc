@@ -1,7 +1,9 @@
 // headerDrop: copies a PGN file to outJ.pgn and removes, from each game's
 // tag section, the lines of one named tag, or with "misc" the tag lines
 // whose key is none of sixteen kept ones.
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "frame/copy.h"
 #include "frame/run.h"
@@ -15,6 +17,9 @@ const frame::Banner kBanner{"headerDrop",
                             {"\nsyntax: headerDrop filename.pgn [tag_name | misc]",
                              "\nexample: headerDrop alpha.pgn WhiteElo",
                              "\nexample: headerDrop alpha.pgn misc", "\noutput: outJ.pgn"}};
+
+// The outputs, in the order they are created.
+constexpr std::array<std::string_view, 1> kOutputs = {"outJ.pgn"};
 
 // The tags misc mode keeps.
 constexpr std::string_view kMiscKept[] = {
@@ -60,11 +65,11 @@ class HeaderDrop final : public frame::CopyHandler {
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {2});
-    run.clashTest(0, {"outJ.pgn"});
+    run.clashTest(0, kOutputs);
     if (run.arg(1) == "Event") frame::refuse("\n\"Event\" tags cannot be removed.");
     if (run.arg(1) == "FEN") frame::refuse("\n\"FEN\" tags cannot be removed.");
 
-    frame::CopyFiles files("outJ.pgn");
+    frame::CopyFiles files(kOutputs);
     files.open(run.arg(0));
     HeaderDrop tool(files.out, run.arg(1));
     files.readAll(tool);

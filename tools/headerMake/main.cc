@@ -1,7 +1,9 @@
 // headerMake: copies a PGN file to out9.pgn and gives every game the tag
 // line that stands first in the side file "newtag", in place of the game's
 // own lines of that tag, at the end of its tag section.
+#include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "frame/copy.h"
@@ -19,6 +21,9 @@ const frame::Banner kBanner{
     {"\nsyntax: headerMake newtag filename.pgn", "        headerArrange out9.pgn",
      "\nexample: headerMake newtag alpha.pgn", "         headerArrange out9.pgn",
      "\noutput: out9.pgn, out3.pgn"}};
+
+// The outputs, in the order they are created.
+constexpr std::array<std::string_view, 1> kOutputs = {"out9.pgn"};
 
 constexpr std::string_view kNewtagError = "\nError within \"newtag\".";
 
@@ -63,10 +68,10 @@ int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {2});
     run.sideFileWord(0, "newtag", frame::Run::WordCase::Any);
-    run.clashTest(1, {"out9.pgn"});
-    run.sideFileClashTest(run.arg(0), {"out9.pgn"});
+    run.clashTest(1, kOutputs);
+    run.sideFileClashTest(run.arg(0), kOutputs);
 
-    frame::CopyFiles files("out9.pgn");
+    frame::CopyFiles files(kOutputs);
     frame::LineReader side;
     side.open(run.arg(0));
     files.open(run.arg(1));

@@ -1,5 +1,6 @@
 // headerPut: copies a PGN file to out1.pgn, giving the lines of one tag,
 // in file order, the values of the side file "tagdata", one a line.
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ const frame::Banner kBanner{"headerPut",
                             true,
                             {"\nsyntax: headerPut filename.pgn tag_type tagdata",
                              "\nexample: headerPut alpha.pgn Event tagdata", "\noutput: out1.pgn"}};
+
+// The outputs, in the order they are created.
+constexpr std::array<std::string_view, 1> kOutputs = {"out1.pgn"};
 
 // The most values a run can use.
 constexpr std::int64_t kValueSlots = 500000;
@@ -87,14 +91,14 @@ int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {3});
     // The clash test comes before the side-file word here.
-    run.clashTest(0, {"out1.pgn"});
+    run.clashTest(0, kOutputs);
     run.sideFileWord(2, "tagdata", frame::Run::WordCase::Any);
-    run.sideFileClashTest(run.arg(2), {"out1.pgn"});
+    run.sideFileClashTest(run.arg(2), kOutputs);
 
     // Both files are read twice. The first passes count the games (the
     // lines as they stand in the file, but for a utf-8 marker at their very
     // start, whose first token is "[Event") and the values.
-    frame::CopyFiles files("out1.pgn");
+    frame::CopyFiles files(kOutputs);
     const std::int64_t numGames = files.countGamesFirst(
         run.arg(0), [](std::string_view line) { return startsWithEvent(frame::cutMarker(line)); });
     const std::int64_t numTagValues = countLines(run.arg(2));

@@ -1,7 +1,9 @@
 // headerRepair: copies a PGN file to out7.pgn, preamble included, repairing
 // faults of form in its lines, and lists every repair in manifest-f with
 // the number of the input line it changed.
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "frame/copy.h"
 #include "frame/failure.h"
@@ -18,6 +20,9 @@ const frame::Banner kBanner{
     "1.31",
     true,
     {"\nsyntax: headerRepair filename.pgn", "\noutput: out7.pgn, manifest-f"}};
+
+// The outputs, in the order they are created.
+constexpr std::array<std::string_view, 2> kOutputs = {"out7.pgn", "manifest-f"};
 
 constexpr std::string_view kManifestHeader = "    Line         Fix Type\n";
 constexpr std::string_view kSetUpZero = "[SetUp \"0\"]";
@@ -380,10 +385,10 @@ class HeaderRepair final : public frame::GameHandler {
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {1});
-    run.clashTest(0, {"out7.pgn", "manifest-f"});
+    run.clashTest(0, kOutputs);
 
-    frame::CopyFiles files("out7.pgn");
-    frame::Output manifest("manifest-f");
+    frame::CopyFiles files(kOutputs[0]);
+    frame::Output manifest(kOutputs[1]);
     manifest.writeLine(kManifestHeader);
     files.open(run.arg(0));
     HeaderRepair tool(files.out, manifest);

@@ -1,6 +1,8 @@
 // lengthBand: sends the games whose PlyCount is at least a minimum, or lies
 // within a band, to outY.pgn, and everything else to excludeY.pgn.
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "frame/run.h"
 #include "frame/tags.h"
@@ -17,6 +19,9 @@ const frame::Banner kBanner{
     {"\nsyntax: lengthBand filename.pgn minimum_ply [maximum_ply]",
      "\nexample: lengthBand alpha.pgn 41", "\nexample: lengthBand alpha.pgn 41 120",
      "\noutput: outY.pgn, excludeY.pgn"}};
+
+// The outputs, in the order they are created.
+constexpr std::array<std::string_view, 2> kOutputs = {"outY.pgn", "excludeY.pgn"};
 
 class LengthBand final : public selection::SelectHandler {
  public:
@@ -44,9 +49,9 @@ class LengthBand final : public selection::SelectHandler {
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {2, 3});
-    run.clashTest(0, {"outY.pgn", "excludeY.pgn"});
+    run.clashTest(0, kOutputs);
 
-    selection::SelectionFiles files("outY.pgn", "excludeY.pgn");
+    selection::SelectionFiles files(kOutputs);
     files.open(run.arg(0));
     // The bounds are read only once the input is open.
     LengthBand tool(files.out, files.exclude);

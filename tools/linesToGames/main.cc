@@ -22,6 +22,9 @@ const frame::Banner kBanner{"linesToGames",
                             {"\nsyntax: linesToGames move_stream_filename",
                              "\nexample: linesToGames gamelines", "\noutput: outLG.pgn"}};
 
+// The outputs, in the order they are created.
+constexpr std::array<std::string_view, 1> kOutputs = {"outLG.pgn"};
+
 constexpr std::int64_t kMovesPerLine = 12;  // half-moves on a movetext line
 
 // The games of a move stream as PGN text, one line of the stream at a time.
@@ -114,9 +117,9 @@ class GameText {
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {1});
-    run.clashTest(0, {"outLG.pgn"}, "\nInput file name conflicts with Output file name.");
+    run.clashTest(0, kOutputs, "\nInput file name conflicts with Output file name.");
 
-    frame::Output out("outLG.pgn");
+    frame::Output out(kOutputs[0]);
     // Each line is a game of its own, numbered by its place among the
     // non-empty lines: the pieces of the input are made into games on
     // several threads.

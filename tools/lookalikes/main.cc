@@ -1,6 +1,7 @@
 // lookalikes: lists in outSimilar the player names of a PGN file that look
 // alike by their first word, in runs of neighbours in name order, each name
 // with its number of games.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@ namespace {
 
 const frame::Banner kBanner{
     "lookalikes", "1.19", true, {"\nsyntax: lookalikes filename.pgn", "\noutput: outSimilar"}};
+
+// The outputs, in the order they are created.
+constexpr std::array<std::string_view, 1> kOutputs = {"outSimilar"};
 
 constexpr std::size_t kNames = 500000;
 
@@ -55,9 +59,9 @@ std::int64_t writeRuns(frame::Output& out, const selection::PlayerTable<>& playe
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {1});
-    run.clashTest(0, {"outSimilar"});
+    run.clashTest(0, kOutputs);
 
-    frame::Output out("outSimilar");
+    frame::Output out(kOutputs[0]);
     reports::TagLines input;
     input.open(run.arg(0), frame::Passes::One);
     selection::PlayerTable<> players(kNames);

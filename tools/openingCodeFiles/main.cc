@@ -91,10 +91,7 @@ int main(int argc, char** argv) {
         [&tool](Piece& piece) { tool.ecoLines += piece.tool.ecoLines; }, failure);
 
     // The final stage, which a failure to read the input does not stop.
-    std::string line("\nnumber of games in ");
-    line.append(run.arg(0));
-    line.append(" = ");
-    frame::sayCount(line, tool.games());
+    frame::SummaryLine("\nnumber of games in ", run.arg(0), " = ", tool.games()).say();
     frame::sayCount("\nnumber of games with an ECO tag = ", tool.ecoLines);
     outputs.close();
     input.close();

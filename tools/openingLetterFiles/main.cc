@@ -2,12 +2,11 @@
 // ecoA.pgn to ecoE.pgn, and ecoN.pgn for the games without one.
 #include <array>
 #include <exception>
-#include <string>
+#include <string_view>
 
 #include "frame/outputs.h"
 #include "frame/run.h"
 #include "frame/tags.h"
-#include "frame/text.h"
 
 namespace {
 
@@ -60,7 +59,7 @@ using Piece = frame::SplitPiece<OpeningLetterFiles>;
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {1});
-    run.clashTest(0, {kNames[0], kNames[1], kNames[2], kNames[3], kNames[4], kNames[5]}, kClash);
+    run.clashTest(0, kNames, kClash);
 
     frame::OutputSet outputs(kNames.size());
     for (std::string_view name : kNames) outputs.create(name);
@@ -72,25 +71,15 @@ int main(int argc, char** argv) {
         [&tool](Piece& piece) { tool.add(piece.tool); }, failure);
 
     // The final stage, which a failure to read the input does not stop.
-    std::string line("\nnumber of games in ");
-    line.append(run.arg(0));
-    line.append(" is ");
-    frame::sayCount(line, tool.games());
+    frame::SummaryLine("\nnumber of games in ", run.arg(0), " is ", tool.games()).say();
     std::int64_t withEco = 0;
     for (std::int64_t count : tool.lettersRead) withEco += count;
     frame::sayCount("\nnumber of games with an ECO is ", withEco);
-    line.assign("number of games without an ECO is ");
-    frame::appendDecimal(line, tool.games() - withEco);
-    line.push_back('\n');
-    frame::say(line);
+    frame::SummaryLine("number of games without an ECO is ", tool.games() - withEco, "\n").say();
     outputs.close();
     input.close();
-    for (std::size_t i = 0; i < kNames.size(); ++i) {
-      line.assign("number of games in ");
-      line.append(kNames[i]);
-      line.append(" is ");
-      frame::sayCount(line, outputs.written(i));
-    }
+    for (std::size_t i = 0; i < kNames.size(); ++i)
+      frame::SummaryLine("number of games in ", kNames[i], " is ", outputs.written(i)).say();
     frame::say("\nfinshed: be sure to rename/copy ecoA.pgn, ecoB.pgn, ecoC.pgn,");
     frame::say("               ecoD.pgn, ecoE.pgn, and ecoN.pgn");
     frame::endAfter(failure);

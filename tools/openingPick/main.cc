@@ -1,6 +1,8 @@
 // openingPick: sends the games of one ECO code, or of a range of codes, to
 // outQ.pgn, and everything else to excludeQ.pgn.
+#include <array>
 #include <optional>
+#include <string_view>
 
 #include "frame/run.h"
 #include "selection/arguments.h"
@@ -16,6 +18,9 @@ const frame::Banner kBanner{
     true,
     {"\nsyntax: openingPick filename.pgn ECO1 [ECO2]", "\nexample: openingPick alpha.pgn B45",
      "\nexample: openingPick alpha.pgn B45 C10", "\noutput: outQ.pgn, excludeQ.pgn"}};
+
+// The outputs, in the order they are created.
+constexpr std::array<std::string_view, 2> kOutputs = {"outQ.pgn", "excludeQ.pgn"};
 
 // A code argument is taken as typed: three characters, a capital and two
 // digits.
@@ -58,10 +63,10 @@ class OpeningPick final : public selection::SelectHandler {
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {2, 3});
-    run.clashTest(0, {"outQ.pgn", "excludeQ.pgn"});
+    run.clashTest(0, kOutputs);
     selection::expectForms(run, kBanner, 1, isCodeArgument);
 
-    selection::SelectionFiles files("outQ.pgn", "excludeQ.pgn");
+    selection::SelectionFiles files(kOutputs);
     files.open(run.arg(0));
     const std::string_view eco2 = run.argCount() == 3 ? run.arg(2) : "";
     OpeningPick tool(files.out, files.exclude, run.arg(1), eco2);

@@ -1,5 +1,6 @@
 // openingScorecard: one player's opening statistics in outSC, a table by
 // ECO key of the games the player had White, then one of those with Black.
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ const frame::Banner kBanner{
     "1.20",
     true,
     {"\nsyntax: openingScorecard filename.pgn player_name [1|2|3|4]", "\noutput: outSC"}};
+
+// The outputs, in the order they are created.
+constexpr std::array<std::string_view, 1> kOutputs = {"outSC"};
 
 constexpr std::size_t kKeys = 6000;
 
@@ -154,14 +158,14 @@ class ColourPasses {
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {2, 3});
-    run.clashTest(0, {"outSC"});
+    run.clashTest(0, kOutputs);
     const std::int32_t ecoLength =
         run.argCount() == 3 ? reports::ecoLength(run.arg(2)) : reports::kNoCut;
     // Matched in any letter case; shown as typed.
     const std::string_view player = frame::trim(run.arg(1));
 
     reports::OpeningTable table(kKeys, ecoLength);
-    frame::Output out("outSC");
+    frame::Output out(kOutputs[0]);
     Counts counts;
 
     ColourPasses white(table, run.arg(0), player, false);
@@ -178,18 +182,21 @@ int main(int argc, char** argv) {
     out.close();
     black.closeInput();
 
-    const std::string name(player);
     frame::SummaryLine("\nNumber of games in ", run.arg(0), " = ", counts.games).say();
     frame::SummaryLine("\nNumber of ", player, " games = ", counts.playerGames).say();
     frame::SummaryLine("\nNumber of ", player, " games included in \"outSC\" = ", counts.included)
         .say();
     const std::int64_t missing = counts.playerGames - counts.included;
     if (missing > 1) {
-      frame::say("\n    " + frame::decimal(missing) + " " + name +
-                 " games were missing an ECO or Result value\n    and were excluded from outSC");
+      frame::SummaryLine(
+          "\n    ", missing, " ", player,
+          " games were missing an ECO or Result value\n    and were excluded from outSC")
+          .say();
     } else if (missing == 1) {
-      frame::say("\n    1 " + name +
-                 " game was missing an ECO or Result value\n    and was excluded from outSC");
+      frame::SummaryLine(
+          "\n    ", missing, " ", player,
+          " game was missing an ECO or Result value\n    and was excluded from outSC")
+          .say();
     }
     frame::sayFinished("outSC");
   });

@@ -1,11 +1,10 @@
 // openingTally: lists the games of a PGN file by ECO key in outEco, with
 // White's score, wins, draws and losses for each key.
-#include <string>
+#include <array>
 #include <string_view>
 
 #include "frame/output.h"
 #include "frame/run.h"
-#include "frame/text.h"
 #include "reports/opening.h"
 #include "reports/taglines.h"
 
@@ -16,6 +15,9 @@ const frame::Banner kBanner{"openingTally",
                             true,
                             {"\nsyntax: openingTally filename.pgn [1|2|3|4]", "\noutput: outEco"}};
 
+// The outputs, in the order they are created.
+constexpr std::array<std::string_view, 1> kOutputs = {"outEco"};
+
 constexpr std::size_t kKeys = 30000;
 
 }  // namespace
@@ -23,12 +25,12 @@ constexpr std::size_t kKeys = 30000;
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {1, 2});
-    run.clashTest(0, {"outEco"});
+    run.clashTest(0, kOutputs);
     const std::int32_t ecoLength =
         run.argCount() == 2 ? reports::ecoLength(run.arg(1)) : reports::kNoCut;
 
     reports::OpeningTable table(kKeys, ecoLength);
-    frame::Output out("outEco");
+    frame::Output out(kOutputs[0]);
     reports::TagLines input;
 
     input.open(run.arg(0), frame::Passes::Several);
@@ -57,9 +59,10 @@ int main(int argc, char** argv) {
     frame::SummaryLine("\nNumber of games in ", run.arg(0), " = ", gameTotal).say();
     frame::sayCount("\nNumber of games listed in outEco = ", listed);
     if (gameTotal - listed > 0)
-      frame::say(
-          "\n    " + frame::decimal(gameTotal - listed) +
-          " games were missing an ECO or Result value\n        and were excluded from outEco");
+      frame::SummaryLine(
+          "\n    ", gameTotal - listed,
+          " games were missing an ECO or Result value\n        and were excluded from outEco")
+          .say();
     frame::sayFinished("outEco");
   });
 }

@@ -1,5 +1,6 @@
 // ordinalPick: sends the games whose ordinal numbers stand in the side file
 // "numbers" to outZ.pgn, and everything else to excludeZ.pgn.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -23,6 +24,9 @@ const frame::Banner kBanner{
     false,
     {"\nsyntax: ordinalPick numbers filename.pgn", "\nexample: ordinalPick numbers alpha.pgn",
      "\noutput: outZ.pgn, excludeZ.pgn"}};
+
+// The outputs, in the order they are created.
+constexpr std::array<std::string_view, 2> kOutputs = {"outZ.pgn", "excludeZ.pgn"};
 
 // The game numbers asked for, in ascending order, repeats held.
 using NumberTable = frame::KeyTable<std::int32_t>;
@@ -112,10 +116,10 @@ int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {2});
     run.sideFileWord(0, "numbers", frame::Run::WordCase::Exact);
-    run.clashTest(1, {"outZ.pgn", "excludeZ.pgn"});
-    run.sideFileClashTest("numbers", {"outZ.pgn", "excludeZ.pgn"});
+    run.clashTest(1, kOutputs);
+    run.sideFileClashTest("numbers", kOutputs);
 
-    selection::SelectionFiles files("outZ.pgn", "excludeZ.pgn");
+    selection::SelectionFiles files(kOutputs);
     NumberTable numbers(kNumbers, frame::KeyRepeats::Held);
     readNumbers(run.arg(0), numbers);
     // A game's number is known once the games before it are counted: the

@@ -1,6 +1,8 @@
 // outcomeFiles: splits a PGN file by result into resW.pgn (White won),
 // resD.pgn (draws), resB.pgn (Black won) and resN.pgn (no result read).
+#include <array>
 #include <exception>
+#include <string_view>
 
 #include "frame/outputs.h"
 #include "frame/run.h"
@@ -14,6 +16,10 @@ const frame::Banner kBanner{
     "1.14",
     true,
     {"\nsyntax: outcomeFiles filename.pgn", "\noutput: resW.pgn, resD.pgn, resB.pgn, resN.pgn"}};
+
+// The outputs in the order they are created, written and closed.
+constexpr std::array<std::string_view, 4> kOutputs = {"resW.pgn", "resD.pgn", "resB.pgn",
+                                                      "resN.pgn"};
 
 constexpr std::string_view kClash = "\nInput file name conflicts with Output file name.";
 
@@ -50,11 +56,10 @@ using Piece = frame::SplitPiece<OutcomeFiles>;
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {1});
-    run.clashTest(0, {"resW.pgn", "resD.pgn", "resB.pgn", "resN.pgn"}, kClash);
+    run.clashTest(0, kOutputs, kClash);
 
-    frame::OutputSet outputs(4);
-    for (std::string_view name : {"resW.pgn", "resD.pgn", "resB.pgn", "resN.pgn"})
-      outputs.create(name);
+    frame::OutputSet outputs(kOutputs.size());
+    for (std::string_view name : kOutputs) outputs.create(name);
     OutcomeFiles tool(outputs);
     frame::InputFile input;
     std::exception_ptr failure;
@@ -64,10 +69,7 @@ int main(int argc, char** argv) {
     outputs.close();
     input.close();
 
-    std::string line("\nNnumber of games in ");
-    line.append(run.arg(0));
-    line.append(" is ");
-    frame::sayCount(line, tool.games());
+    frame::SummaryLine("\nNnumber of games in ", run.arg(0), " is ", tool.games()).say();
     frame::sayCount("\nNumber of games in resW.pgn (\"1-0\") is ", outputs.written(kWhite));
     frame::sayCount("\nNumber of games in resD.pgn (\"1/2-1/2\") is ", outputs.written(kDraw));
     frame::sayCount("\nNumber of games in resB.pgn (\"0-1\") is ", outputs.written(kBlack));

@@ -2,6 +2,7 @@
 // date range, to outA.pgn, and everything else to excludeA.pgn.
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "frame/run.h"
 #include "selection/arguments.h"
@@ -17,6 +18,9 @@ const frame::Banner kBanner{
     {"\nsyntax: periodPick filename.pgn start_date [end_date]",
      "\nexample: periodPick alpha.pgn 2004.05.01",
      "\nexample: periodPick alpha.pgn 2004.05.01 2005.12.31", "\noutput: outA.pgn, excludeA.pgn"}};
+
+// The outputs, in the order they are created.
+constexpr std::array<std::string_view, 2> kOutputs = {"outA.pgn", "excludeA.pgn"};
 
 // Ten characters with the two dots in place; the rest is not looked at.
 bool isDateArgument(std::string_view date) {
@@ -58,9 +62,9 @@ class PeriodPick final : public selection::SelectHandler {
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {2, 3});
-    run.clashTest(0, {"outA.pgn", "excludeA.pgn"});
+    run.clashTest(0, kOutputs);
 
-    selection::SelectionFiles files("outA.pgn", "excludeA.pgn");
+    selection::SelectionFiles files(kOutputs);
     // The dates are checked once the outputs exist, which a refusal leaves
     // empty.
     selection::expectForms(run, kBanner, 1, isDateArgument);

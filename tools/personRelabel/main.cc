@@ -1,6 +1,7 @@
 // personRelabel: copies a PGN file to outC.pgn, renaming the players of the
 // "[White" and "[Black" lines by the pairs of prior and new names in the
 // side file "changes", and lists each renamed line in manifest-c.
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,9 @@ const frame::Banner kBanner{
     true,
     {"\nsyntax: personRelabel changes filename.pgn", "\nexample: personRelabel changes alpha.pgn",
      "\noutput: outC.pgn, manifest-c"}};
+
+// The outputs, in the order they are created.
+constexpr std::array<std::string_view, 2> kOutputs = {"outC.pgn", "manifest-c"};
 
 constexpr std::string_view kManifestHeader =
     "    Line         Prior Name                   New Name\n";
@@ -79,11 +83,11 @@ int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {2});
     run.sideFileWord(0, "changes", frame::Run::WordCase::Exact);
-    run.clashTest(1, {"outC.pgn", "manifest-c"});
-    run.sideFileClashTest(run.arg(0), {"outC.pgn", "manifest-c"});
+    run.clashTest(1, kOutputs);
+    run.sideFileClashTest(run.arg(0), kOutputs);
 
-    frame::CopyFiles files("outC.pgn");
-    frame::Output manifest("manifest-c");
+    frame::CopyFiles files(kOutputs[0]);
+    frame::Output manifest(kOutputs[1]);
     manifest.writeLine(kManifestHeader);
     NameTable names(kNames);
     frame::PairReader changes;

@@ -1,7 +1,6 @@
 // prefixPick: sends the games in which White or Black begins with a given
 // name, in any letter case, to outN.pgn with a line for each match in
 // manifest-n, and everything else to excludeN.pgn.
-#include <string>
 #include <string_view>
 
 #include "frame/run.h"
@@ -10,28 +9,29 @@
 
 namespace {
 
-const frame::Banner kBanner{
-    "prefixPick",
-    "1.38",
-    false,
-    {"\nsyntax: prefixPick filename.pgn name_string", "\nexample: prefixPick alpha.pgn Brandel",
-     "\noutput: outN.pgn, manifest-n, excludeN.pgn"}};
+const selection::NamePicker kPicker{
+    {"prefixPick",
+     "1.38",
+     false,
+     {"\nsyntax: prefixPick filename.pgn name_string", "\nexample: prefixPick alpha.pgn Brandel",
+      "\noutput: outN.pgn, manifest-n, excludeN.pgn"}},
+    {"outN.pgn", "manifest-n", "excludeN.pgn"},
+    {},
+    {}};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
-    run.expectArgs(kBanner, {2});
-    run.clashTest(0, {"outN.pgn", "manifest-n", "excludeN.pgn"});
-
-    selection::ManifestFiles files("outN.pgn", "manifest-n", "excludeN.pgn");
-    files.open(run.arg(0));
-    // The name as typed, blanks included; the empty name matches every value.
-    const std::string name = frame::upperCase(run.arg(1));
-    // Once a game is selected, each later "[Result" line of it is listed too.
-    files.readAll([&name](std::string_view white, std::string_view black, bool kept) {
-      return kept || selection::prefixMatches(white, name) || selection::prefixMatches(black, name);
+    selection::runNamePicker(run, kPicker, [](std::string_view argument) {
+      // The name as typed, blanks included; the empty name matches every
+      // value. Once a game is selected, each later "[Result" line of it is
+      // listed too.
+      return [name = frame::upperCase(argument)](std::string_view white, std::string_view black,
+                                                 bool kept) {
+        return kept || selection::prefixMatches(white, name) ||
+               selection::prefixMatches(black, name);
+      };
     });
-    files.saySummary(run.arg(0), files.keepCount());
   });
 }

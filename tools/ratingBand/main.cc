@@ -1,8 +1,10 @@
 // ratingBand: sends the games whose players' Elo values lie within one
 // range, or one within each of two ranges, to outM.pgn, and everything else
 // to excludeM.pgn.
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "frame/run.h"
 #include "frame/tags.h"
@@ -19,6 +21,9 @@ const frame::Banner kBanner{
     {"\nsyntax: ratingBand filename.pgn min_Elo1 [max_Elo1] [min_Elo2 max_Elo2]",
      "\nexample: ratingBand alpha.pgn 2000", "\nexample: ratingBand alpha.pgn 2000 2400",
      "\nexample: ratingBand alpha.pgn 2000 2400 2300 2600", "\noutput: outM.pgn, excludeM.pgn"}};
+
+// The outputs, in the order they are created.
+constexpr std::array<std::string_view, 2> kOutputs = {"outM.pgn", "excludeM.pgn"};
 
 // An Elo range, its bounds included.
 struct EloRange {
@@ -77,7 +82,7 @@ class RatingBand final : public selection::SelectHandler {
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {2, 3, 5});
-    run.clashTest(0, {"outM.pgn", "excludeM.pgn"});
+    run.clashTest(0, kOutputs);
 
     Ranges ranges;
     ranges.first.min = selection::numericArgument(run.arg(1));
@@ -88,7 +93,7 @@ int main(int argc, char** argv) {
       ranges.two = true;
     }
 
-    selection::SelectionFiles files("outM.pgn", "excludeM.pgn");
+    selection::SelectionFiles files(kOutputs);
     files.open(run.arg(0));
     RatingBand tool(files.out, files.exclude, ranges);
     files.readAll(tool);

@@ -2,6 +2,7 @@
 // where a game lacks one, with the mean of the player's Elo values in the
 // file; each tag put in is listed in manifest-8. The input is read twice:
 // the players with their Elo sums, then the games.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +29,9 @@ const frame::Banner kBanner{
     "1.24",
     true,
     {"\nsyntax: ratingCarry filename.pgn", "\noutput: out8.pgn, manifest-8"}};
+
+// The outputs, in the order they are created.
+constexpr std::array<std::string_view, 2> kOutputs = {"out8.pgn", "manifest-8"};
 
 constexpr std::string_view kManifestHeader = "        name                  elo      game\n";
 
@@ -221,10 +225,10 @@ class CarryTotals {
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {1});
-    run.clashTest(0, {"out8.pgn", "manifest-8"});
+    run.clashTest(0, kOutputs);
 
-    frame::Output out("out8.pgn");
-    frame::Output manifest("manifest-8");
+    frame::Output out(kOutputs[0]);
+    frame::Output manifest(kOutputs[1]);
     manifest.writeLine(kManifestHeader);
 
     Players players(kPlayers);
@@ -246,7 +250,7 @@ int main(int argc, char** argv) {
     input.close();
 
     frame::sayGamesIn(run.arg(0), games);
-    frame::sayGamesIn("out8.pgn", totals.games);
+    frame::sayGamesIn(out.name(), totals.games);
     frame::sayCount("\nNumber of Elo tags added is ", totals.tagsAdded);
     frame::sayFinished("out8.pgn, manifest-8");
   });

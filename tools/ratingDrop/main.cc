@@ -1,4 +1,7 @@
 // ratingDrop: copies a PGN file to out5.pgn without its Elo tag lines.
+#include <array>
+#include <string_view>
+
 #include "frame/copy.h"
 #include "frame/run.h"
 
@@ -6,6 +9,9 @@ namespace {
 
 const frame::Banner kBanner{
     "ratingDrop", "1.21", true, {"\nsyntax: ratingDrop filename.pgn", "\noutput: out5.pgn"}};
+
+// The outputs, in the order they are created.
+constexpr std::array<std::string_view, 1> kOutputs = {"out5.pgn"};
 
 class RatingDrop final : public frame::CopyHandler {
  public:
@@ -28,9 +34,9 @@ class RatingDrop final : public frame::CopyHandler {
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {1});
-    run.clashTest(0, {"out5.pgn"});
+    run.clashTest(0, kOutputs);
 
-    frame::CopyFiles files("out5.pgn");
+    frame::CopyFiles files(kOutputs);
     files.open(run.arg(0));
     RatingDrop tool(files.out);
     files.readAll(tool);

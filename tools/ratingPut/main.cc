@@ -21,6 +21,9 @@ const frame::Banner kBanner{"ratingPut",
                             {"\nsyntax: ratingPut elovals filename.pgn",
                              "\nexample: ratingPut elovals alpha.pgn", "\noutput: outI.pgn"}};
 
+// The outputs, in the order they are created.
+constexpr std::array<std::string_view, 1> kOutputs = {"outI.pgn"};
+
 // Upper-cased names with the last rating given for each.
 using EloTable = frame::KeyTable<std::string_view, std::int32_t>;
 constexpr std::size_t kNames = 30000;
@@ -82,10 +85,10 @@ int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {2});
     run.sideFileWord(0, "elovals", frame::Run::WordCase::Exact);
-    run.clashTest(1, {"outI.pgn"});
-    run.sideFileClashTest("elovals", {"outI.pgn"});
+    run.clashTest(1, kOutputs);
+    run.sideFileClashTest("elovals", kOutputs);
 
-    frame::Output out("outI.pgn");
+    frame::Output out(kOutputs[0]);
     EloTable names(kNames);
     frame::PairReader elovals;
     elovals.open(run.arg(0));
@@ -93,7 +96,7 @@ int main(int argc, char** argv) {
     elovals.close();
     const ratings::MergeTotals totals =
         ratings::mergeCopy(run.arg(1), out, ratings::MergeMode::DropFound, EloLookup(names));
-    ratings::sayMergeSummary(run.arg(1), "outI.pgn", totals,
+    ratings::sayMergeSummary(run.arg(1), out.name(), totals,
                              "\nNumber of Elo tags added/overwritten is ");
   });
 }

@@ -4,6 +4,7 @@
 // outElo3 by performance, both from the highest. It reads the input twice:
 // once for the names, once for the games, ratings and results.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <numeric>
 #include <string>
@@ -27,6 +28,9 @@ const frame::Banner kBanner{
     "1.41",
     true,
     {"\nsyntax: ratingRoster filename.pgn", "\noutput: outElo, outElo2, outElo3"}};
+
+// The outputs, in the order they are created.
+constexpr std::array<std::string_view, 3> kOutputs = {"outElo", "outElo2", "outElo3"};
 
 constexpr std::size_t kPlayers = 150000;
 
@@ -208,11 +212,11 @@ std::vector<std::uint32_t> descendingBy(const Players& players, std::int32_t Pla
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {1});
-    run.clashTest(0, {"outElo", "outElo2", "outElo3"});
+    run.clashTest(0, kOutputs);
 
-    frame::Output out("outElo");
-    frame::Output out2("outElo2");
-    frame::Output out3("outElo3");
+    frame::Output out(kOutputs[0]);
+    frame::Output out2(kOutputs[1]);
+    frame::Output out3(kOutputs[2]);
     const std::string_view path = run.arg(0);
     Players players(kPlayers);
 

@@ -1,6 +1,8 @@
 // ratingSpread: sends the games whose players' Elo values lie at most a
 // given distance apart to outF.pgn and every other game to excludeF.pgn.
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "frame/run.h"
 #include "frame/tags.h"
@@ -16,6 +18,9 @@ const frame::Banner kBanner{
     true,
     {"\nsyntax: ratingSpread filename.pgn elo_distance", "\nexample: ratingSpread alpha.pgn 80",
      "\noutput: outF.pgn, excludeF.pgn"}};
+
+// The outputs, in the order they are created.
+constexpr std::array<std::string_view, 2> kOutputs = {"outF.pgn", "excludeF.pgn"};
 
 // Each Elo line replaces its side's last value. Once both sides have shown
 // a value above 0 since the last judgement, the pair of last values is
@@ -69,10 +74,10 @@ class RatingSpread final : public selection::SelectHandler {
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {2});
-    run.clashTest(0, {"outF.pgn", "excludeF.pgn"});
+    run.clashTest(0, kOutputs);
     const std::int32_t maxDistance = selection::numericArgument(run.arg(1));
 
-    selection::SelectionFiles files("outF.pgn", "excludeF.pgn");
+    selection::SelectionFiles files(kOutputs);
     files.open(run.arg(0));
     RatingSpread tool(files.out, files.exclude, maxDistance);
     files.readAll(tool);

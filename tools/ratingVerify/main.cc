@@ -1,5 +1,8 @@
 // ratingVerify: sends the games in which both players are rated to
 // outW.pgn and every other game to excludeW.pgn.
+#include <array>
+#include <string_view>
+
 #include "frame/run.h"
 #include "frame/tags.h"
 #include "selection/files.h"
@@ -14,6 +17,9 @@ const frame::Banner kBanner{
     true,
     {"\nsyntax: ratingVerify filename.pgn", "\nexample: ratingVerify alpha.pgn",
      "\noutput: outW.pgn, excludeW.pgn"}};
+
+// The outputs, in the order they are created.
+constexpr std::array<std::string_view, 2> kOutputs = {"outW.pgn", "excludeW.pgn"};
 
 // A game is kept once it has shown a White and a Black Elo value above 0,
 // wherever the lines stand and in whatever order.
@@ -51,9 +57,9 @@ class RatingVerify final : public selection::SelectHandler {
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {1});
-    run.clashTest(0, {"outW.pgn", "excludeW.pgn"});
+    run.clashTest(0, kOutputs);
 
-    selection::SelectionFiles files("outW.pgn", "excludeW.pgn");
+    selection::SelectionFiles files(kOutputs);
     files.open(run.arg(0));
     RatingVerify tool(files.out, files.exclude);
     files.readAll(tool);

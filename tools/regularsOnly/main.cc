@@ -2,6 +2,7 @@
 // given number of times in the input to outO.pgn, and everything else to
 // excludeO.pgn; lists the players of the input in beforeList and those of
 // outO.pgn in afterList.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -24,6 +25,10 @@ const frame::Banner kBanner{
     true,
     {"\nsyntax: regularsOnly filename.pgn minimum_games", "\nexample: regularsOnly alpha.pgn 25",
      "\noutput: outO.pgn, beforeList, afterList, excludeO.pgn"}};
+
+// The outputs, in the order they are created.
+constexpr std::array<std::string_view, 4> kOutputs = {"beforeList", "outO.pgn", "afterList",
+                                                      "excludeO.pgn"};
 
 using Players = selection::PlayerTable<>;
 constexpr std::size_t kPlayers = 500000;
@@ -50,11 +55,8 @@ std::int64_t countPlayers(frame::LineReader& input, Players& players) {
 
 void sayPlayers(std::string_view name, std::int64_t games, std::size_t players) {
   frame::sayGamesIn(name, games);
-  std::string text("\nNumber of players in ");
-  text.append(name);
-  text.append(" is ");
-  frame::appendDecimal(text, static_cast<std::int64_t>(players));
-  frame::say(text);
+  frame::SummaryLine("\nNumber of players in ", name, " is ", static_cast<std::int64_t>(players))
+      .say();
 }
 
 // What makes a player a regular: the players of the input, and the games
@@ -119,12 +121,12 @@ class RegularsOnly final : public selection::SelectHandler {
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {2});
-    run.clashTest(0, {"outO.pgn", "beforeList", "afterList", "excludeO.pgn"});
+    run.clashTest(0, kOutputs);
 
-    frame::Output before("beforeList");
-    frame::Output out("outO.pgn");
-    frame::Output after("afterList");
-    frame::Output exclude("excludeO.pgn");
+    frame::Output before(kOutputs[0]);
+    frame::Output out(kOutputs[1]);
+    frame::Output after(kOutputs[2]);
+    frame::Output exclude(kOutputs[3]);
     // The input is read twice: it must be a regular file.
     frame::LineReader counting;
     counting.open(run.arg(0), frame::Passes::Several);
@@ -156,13 +158,13 @@ int main(int argc, char** argv) {
     if (tool.excluded) {
       players.clear();
       frame::LineReader kept;
-      kept.open("outO.pgn");
+      kept.open(out.name());
       numGames = countPlayers(kept, players);
       kept.close();
     }
     players.writeList(after);
     after.close();
-    sayPlayers("outO.pgn", numGames, players.size());
+    sayPlayers(out.name(), numGames, players.size());
     frame::sayFinished("outO.pgn, beforeList, afterList");
     frame::say("          and excludeO.pgn");
   });

@@ -8,31 +8,27 @@
 
 namespace {
 
-const frame::Banner kBanner{
-    "rosterPick",
-    "1.20",
-    false,
-    {"\nsyntax: rosterPick list filename.pgn", "\nexample: rosterPick list alpha.pgn",
-     "\noutput: outL.pgn, manifest-l, excludeL.pgn"}};
+const selection::NamePicker kPicker{
+    {"rosterPick",
+     "1.20",
+     false,
+     {"\nsyntax: rosterPick list filename.pgn", "\nexample: rosterPick list alpha.pgn",
+      "\noutput: outL.pgn, manifest-l, excludeL.pgn"}},
+    {"outL.pgn", "manifest-l", "excludeL.pgn"},
+    "list",
+    "\nNumber of players in list is "};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
-    run.expectArgs(kBanner, {2});
-    run.sideFileWord(0, "list", frame::Run::WordCase::Exact);
-    run.clashTest(1, {"outL.pgn", "manifest-l", "excludeL.pgn"});
-    run.sideFileClashTest("list", {"outL.pgn", "manifest-l", "excludeL.pgn"});
-
-    selection::ManifestFiles files("outL.pgn", "manifest-l", "excludeL.pgn");
-    selection::NameList names;
-    names.read(run.arg(0));
-    files.open(run.arg(1));
-    // Once a game is selected, each later "[Result" line of it is listed too.
-    files.readAll([&names](std::string_view white, std::string_view black, bool kept) {
-      return kept || names.matchesAny(white) || names.matchesAny(black);
-    });
-    // The out file's count line gives the manifest lines.
-    files.saySummary(run.arg(1), files.matches(), "\nNumber of players in list is ", names.count());
+    selection::runNamePicker<selection::NameList>(
+        run, kPicker, [](const selection::NameList& names) {
+          // Once a game is selected, each later "[Result" line of it is
+          // listed too.
+          return [&names](std::string_view white, std::string_view black, bool kept) {
+            return kept || names.matchesAny(white) || names.matchesAny(black);
+          };
+        });
   });
 }

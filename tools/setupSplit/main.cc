@@ -1,5 +1,8 @@
 // setupSplit: sends the games that start from a set-up position to
 // exclude6.pgn and every other game to out6.pgn.
+#include <array>
+#include <string_view>
+
 #include "frame/run.h"
 #include "frame/tags.h"
 #include "selection/files.h"
@@ -12,6 +15,9 @@ const frame::Banner kBanner{
     "1.10",
     true,
     {"\nsyntax: setupSplit filename.pgn", "\noutput: out6.pgn, exclude6.pgn"}};
+
+// The outputs, in the order they are created.
+constexpr std::array<std::string_view, 2> kOutputs = {"out6.pgn", "exclude6.pgn"};
 
 // A game is bound for out6.pgn from its "[Event" line on, until one of its
 // "[FEN" lines holds a position other than the standard one; the preamble
@@ -31,9 +37,9 @@ class SetupSplit final : public selection::SelectHandler {
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {1});
-    run.clashTest(0, {"out6.pgn", "exclude6.pgn"});
+    run.clashTest(0, kOutputs);
 
-    selection::SelectionFiles files("out6.pgn", "exclude6.pgn");
+    selection::SelectionFiles files(kOutputs);
     files.open(run.arg(0));
     SetupSplit tool(files.out, files.exclude);
     files.readAll(tool);

@@ -1,6 +1,8 @@
 // sideMark: copies a PGN file to outK.pgn and marks each player's colour
 // after the name in the White and Black tag lines.
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "frame/copy.h"
 #include "frame/run.h"
@@ -11,6 +13,9 @@ namespace {
 
 const frame::Banner kBanner{
     "sideMark", "1.15", true, {"\nsyntax: sideMark filename.pgn", "\noutput: outK.pgn"}};
+
+// The outputs, in the order they are created.
+constexpr std::array<std::string_view, 1> kOutputs = {"outK.pgn"};
 
 class SideMark final : public frame::CopyHandler {
  public:
@@ -44,9 +49,9 @@ class SideMark final : public frame::CopyHandler {
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {1});
-    run.clashTest(0, {"outK.pgn"});
+    run.clashTest(0, kOutputs);
 
-    frame::CopyFiles files("outK.pgn");
+    frame::CopyFiles files(kOutputs);
     // Each line is marked on its own: the input is read in pieces on
     // several threads.
     files.openInPieces(run.arg(0));
