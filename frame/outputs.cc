@@ -119,20 +119,9 @@ void OutputSet::writeRouted(const GameBuffer& lines, std::size_t n) {
   }
 }
 
-std::string_view SplitHandler::onRead(const GameBuffer& /*lines*/, std::string_view line) {
-  // A piece after the first begins with a game start that ends no game
-  // here: the game starts routed as any other.
-  if (!begun_) {
-    begun_ = true;
-    if (firstToken(line) == "[Event") outputs.routeOnly(fallback_);
-  }
-  return line;
-}
-
 void SplitHandler::endGame(GameBuffer& lines, std::size_t n, bool preamble) {
   // An empty preamble (the input begins with its first game) is no game.
   if (n > 0 || !preamble) outputs.writeRouted(lines, n);
-  outputs.routeOnly(fallback_);
 }
 
 void endAfter(const std::exception_ptr& failure) {

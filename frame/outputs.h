@@ -104,18 +104,22 @@ class OutputSet {
 };
 
 // A split tool's handler: every game, the preamble too, is written when it
-// ends to the outputs it is routed to; then the next game starts routed to
-// the output `fallback` alone. The preamble starts routed nowhere, so only
-// the tool's own routes send it anywhere.
+// ends to the outputs it is routed to. Every game starts routed to the
+// output `fallback` alone, at its "[Event" line (the first game of a piece
+// too, whose start may have been read before the piece's handler was
+// made). The preamble starts routed nowhere, so only the tool's own routes
+// send it anywhere.
 class SplitHandler : public GameHandler {
  public:
   SplitHandler(OutputSet& set, std::size_t fallback) : outputs(set), fallback_(fallback) {}
 
-  std::string_view onRead(const GameBuffer& lines, std::string_view line) override;
   void endGame(GameBuffer& lines, std::size_t n, bool preamble) override;
   void onLine(GameBuffer& lines, std::string_view line, std::string_view first) final {
     if (!isTagKey(first)) return;
-    if (first == "[Event") ++games_;
+    if (first == "[Event") {
+      ++games_;
+      outputs.routeOnly(fallback_);
+    }
     onTag(lines, line, first);
   }
 
@@ -131,7 +135,6 @@ class SplitHandler : public GameHandler {
 
  private:
   std::size_t fallback_;
-  bool begun_ = false;
   std::int64_t games_ = 0;
 };
 
@@ -155,13 +158,15 @@ struct SplitPiece {
 // handler on `outputs`, which reads nothing itself). The input is opened
 // first, then `opened()` runs (the outputs created after the input is
 // opened). A failure to read the input ends the reading as the end of the
-// input would, the game held being ended too, and is handed back in
+// input would, the game held being ended too (unless kAtFailure says
+// Stop, for a tool without a final stage), and is handed back in
 // `failure`, so that the tool's final stage runs before endAfter() reports
 // it. The input is left open in `input`, for the final stage to close
 // after the outputs.
 // The pieces are read by the budget's readers of pieces held twice over
 // (a piece's bytes, and what its games wrote).
-template <class Piece, class Tool, class Settings, class Opened, class Merge>
+template <class Piece, AtReadFailure kAtFailure = AtReadFailure::EndHeldGame, class Tool,
+          class Settings, class Opened, class Merge>
 void splitGames(std::string_view path, InputFile& input, OutputSet& outputs, Tool& totals,
                 const Settings& settings, Opened&& opened, Merge&& merge,
                 std::exception_ptr& failure, Passes passes = Passes::One) {
@@ -169,7 +174,7 @@ void splitGames(std::string_view path, InputFile& input, OutputSet& outputs, Too
   cutter.open(path, passes);
   opened();
   try {
-    readGamesInPieces<Piece, AtReadFailure::EndHeldGame>(
+    readGamesInPieces<Piece, kAtFailure>(
         cutter, settings,
         [&](Piece& piece) {
           outputs.replay(piece.outputs);

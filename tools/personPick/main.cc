@@ -4,12 +4,10 @@
 // other game goes to excludePlayer.pgn.
 #include <array>
 #include <cstdint>
-#include <memory>
+#include <exception>
 #include <string>
 #include <string_view>
 
-#include "frame/game.h"
-#include "frame/output.h"
 #include "frame/outputs.h"
 #include "frame/pieces.h"
 #include "frame/run.h"
@@ -28,231 +26,160 @@ const frame::Banner kBanner{
      "\noutput: outPlayer.pgn, excludePlayer.pgn, outWhite.pgn, outBlack.pgn,",
      "\n        outWin.pgn, outDraw.pgn, outLose.pgn, outNoRes.pgn"}};
 
-// The outputs, created in this order, or kept in memory for one piece of
-// the input.
-struct PersonFiles {
-  PersonFiles() = default;
-  explicit PersonFiles(frame::Output::InMemory m)
-      : win(m), draw(m), lose(m), noResult(m), player(m), white(m), black(m), exclude(m) {}
+// The outputs, by index in the order they are created.
+enum : std::size_t { kWin, kDraw, kLose, kNoResult, kPlayer, kWhite, kBlack, kExclude };
+constexpr std::array<std::string_view, 8> kOutputs{
+    "outWin.pgn",    "outDraw.pgn",  "outLose.pgn",  "outNoRes.pgn",
+    "outPlayer.pgn", "outWhite.pgn", "outBlack.pgn", "excludePlayer.pgn"};
 
-  frame::Output win{"outWin.pgn"};
-  frame::Output draw{"outDraw.pgn"};
-  frame::Output lose{"outLose.pgn"};
-  frame::Output noResult{"outNoRes.pgn"};
-  frame::Output player{"outPlayer.pgn"};
-  frame::Output white{"outWhite.pgn"};
-  frame::Output black{"outBlack.pgn"};
-  frame::Output exclude{"excludePlayer.pgn"};
-
-  std::array<frame::Output*, 8> all() {
-    return {&win, &draw, &lose, &noResult, &player, &white, &black, &exclude};
-  }
-  void close() {
-    for (frame::Output* out : all()) out->close();
-  }
-  // Writes what the files of a piece hold, each to its own.
-  void writeFrom(PersonFiles& piece) {
-    const std::array<frame::Output*, 8> to = all();
-    const std::array<frame::Output*, 8> from = piece.all();
-    for (std::size_t i = 0; i < to.size(); ++i) to[i]->writeFrom(*from[i]);
-  }
-};
-
-class PersonPick final : public frame::GameHandler {
+// A game goes to outPlayer.pgn and its colour file when it is the
+// player's, and to the file of the player's outcome when that is known; a
+// game of the player without a recognised result goes to no result file.
+// Every other game goes to excludePlayer.pgn, and so does the preamble,
+// uncounted.
+class PersonPick final : public frame::SplitHandler {
  public:
-  PersonPick(PersonFiles& files, std::string_view name) : files_(files), name_(name) {}
+  PersonPick(frame::OutputSet& set, std::string_view name)
+      : SplitHandler(set, kExclude), name_(name) {}
 
   void endGame(frame::GameBuffer& lines, std::size_t n, bool preamble) override {
     if (preamble) {
-      lines.writeTo(files_.exclude, n);
-    } else {
-      route(lines, n);
+      outputs.routeOnly(kExclude);
+    } else if (game_.white.isPlayer || game_.black.isPlayer) {
+      route();
     }
+    SplitHandler::endGame(lines, n, preamble);
     game_ = Game{};
   }
 
   // The player is recognised on a tag line that follows both player lines,
   // which is normally the Result line itself; the name must equal a whole
   // player value in any letter case.
-  void onLine(frame::GameBuffer&, std::string_view line, std::string_view first) override {
-    if (!frame::isTagKey(first) || first == "[Event") return;
+  void onTag(frame::GameBuffer&, std::string_view line, std::string_view first) override {
+    if (first == "[Event") return;
     // Whether the last White and Black values name the player is known as
     // soon as they are read.
     if (first == "[White") {
-      game_.whiteFound = true;
-      game_.whiteIsPlayer = frame::equalsAnyCase(frame::playerValue(line), name_);
+      game_.white.last = named(line);
       return;
     }
     if (first == "[Black") {
-      game_.blackFound = true;
-      game_.blackIsPlayer = frame::equalsAnyCase(frame::playerValue(line), name_);
+      game_.black.last = named(line);
       return;
     }
-    if (game_.whiteFound && game_.blackFound) {
-      if (game_.whiteIsPlayer) {
-        game_.whiteDone = true;
-      } else if (game_.blackIsPlayer) {
-        game_.blackDone = true;
+    if (game_.white.last != Named::Unread && game_.black.last != Named::Unread) {
+      if (game_.white.last == Named::Player) {
+        game_.white.isPlayer = true;
+      } else if (game_.black.last == Named::Player) {
+        game_.black.isPlayer = true;
       }
     }
     if (first == "[Result") readResult(frame::valueToken(line, first));
-    if ((game_.whiteDone || game_.blackDone) && game_.resultDone) mark();
+    if ((game_.white.isPlayer || game_.black.isPlayer) && game_.results != 0) judge();
   }
-
-  // Adds the counts of the handler of a piece of the input.
-  void add(const PersonPick& piece) {
-    games += piece.games;
-    playerGames += piece.playerGames;
-    excludeGames += piece.excludeGames;
-    whiteGames += piece.whiteGames;
-    blackGames += piece.blackGames;
-    countWins += piece.countWins;
-    countDraws += piece.countDraws;
-    countLosses += piece.countLosses;
-    countNoResult += piece.countNoResult;
-  }
-
-  std::int64_t games = 0;
-  std::int64_t playerGames = 0;
-  std::int64_t excludeGames = 0;
-  std::int64_t whiteGames = 0;
-  std::int64_t blackGames = 0;
-  std::int64_t countWins = 0;
-  std::int64_t countDraws = 0;
-  std::int64_t countLosses = 0;
-  std::int64_t countNoResult = 0;
 
  private:
+  // What the last value of a player line names.
+  enum class Named { Unread, Other, Player };
+  // The player's outcome, judged at the latest tag line that could.
+  enum class Outcome { Unknown, Win, Draw, Loss };
+  // One colour of a game: its last value, and whether a tag line after
+  // both player lines has found the player playing it.
+  struct Colour {
+    Named last = Named::Unread;
+    bool isPlayer = false;
+  };
   // What one game has shown so far; nothing is cleared within a game.
   struct Game {
-    bool whiteFound = false;
-    bool blackFound = false;
-    bool whiteIsPlayer = false;  // the last White value, untrimmed, is the name
-    bool blackIsPlayer = false;
-    bool whiteDone = false;  // the player is White
-    bool blackDone = false;  // the player is Black
-    bool whiteWins = false;
-    bool blackWins = false;
-    bool draws = false;
-    bool noResult = false;
-    bool resultDone = false;
-    bool keepWins = false;
-    bool keepDraws = false;
-    bool keepLosses = false;
+    Colour white;
+    Colour black;
+    unsigned results = 0;  // the results read, a bit for each
+    Outcome outcome = Outcome::Unknown;
   };
 
+  static unsigned bit(selection::Result result) { return 1U << static_cast<unsigned>(result); }
+  bool read(selection::Result result) const { return (game_.results & bit(result)) != 0; }
+
+  Named named(std::string_view line) const {
+    return frame::equalsAnyCase(frame::playerValue(line), name_) ? Named::Player : Named::Other;
+  }
+
   void readResult(std::string_view token) {
-    switch (selection::resultValue(token, true)) {
-      case selection::Result::WhiteWins: game_.whiteWins = true; break;
-      case selection::Result::BlackWins: game_.blackWins = true; break;
-      case selection::Result::Draw: game_.draws = true; break;
-      case selection::Result::Unfinished: game_.noResult = true; break;
-      case selection::Result::None: return;
-    }
-    game_.resultDone = true;
+    const selection::Result result = selection::resultValue(token, true);
+    if (result != selection::Result::None) game_.results |= bit(result);
   }
 
-  // The player's outcome: the first that applies.
-  void mark() {
-    Game& g = game_;
-    if ((g.whiteDone && g.whiteWins) || (g.blackDone && g.blackWins)) {
-      g.keepWins = true;
-    } else if (g.draws) {
-      g.keepDraws = true;
-    } else if ((g.whiteDone && g.blackWins) || (g.blackDone && g.whiteWins)) {
-      g.keepLosses = true;
-    }
-  }
-
-  // Every game of the player goes to outPlayer.pgn and its colour file,
-  // and to the file of its outcome when the result is known; a game of the
-  // player without a recognised result goes to no result file.
-  void route(const frame::GameBuffer& lines, std::size_t n) {
-    ++games;
-    const Game& g = game_;
-    if (!g.whiteDone && !g.blackDone) {
-      lines.writeTo(files_.exclude, n);
-      ++excludeGames;
-      return;
-    }
-    if (g.keepWins) {
-      lines.writeTo(files_.win, n);
-      ++countWins;
-    } else if (g.keepDraws) {
-      lines.writeTo(files_.draw, n);
-      ++countDraws;
-    } else if (g.keepLosses) {
-      lines.writeTo(files_.lose, n);
-      ++countLosses;
-    } else if (g.noResult) {
-      lines.writeTo(files_.noResult, n);
-      ++countNoResult;
-    }
-    lines.writeTo(files_.player, n);
-    ++playerGames;
-    if (g.whiteDone) {
-      lines.writeTo(files_.white, n);
-      ++whiteGames;
-    }
-    if (g.blackDone) {
-      lines.writeTo(files_.black, n);
-      ++blackGames;
+  // The player's outcome: the first that applies. The results and colours
+  // only ever add up within a game, so the latest judgement is the best
+  // one made.
+  void judge() {
+    using selection::Result;
+    const bool white = game_.white.isPlayer;
+    const bool black = game_.black.isPlayer;
+    if ((white && read(Result::WhiteWins)) || (black && read(Result::BlackWins))) {
+      game_.outcome = Outcome::Win;
+    } else if (read(Result::Draw)) {
+      game_.outcome = Outcome::Draw;
+    } else if ((white && read(Result::BlackWins)) || (black && read(Result::WhiteWins))) {
+      game_.outcome = Outcome::Loss;
     }
   }
 
-  PersonFiles& files_;
+  void route() {
+    outputs.routeOnly(kPlayer);
+    if (game_.white.isPlayer) outputs.route(kWhite);
+    if (game_.black.isPlayer) outputs.route(kBlack);
+    switch (game_.outcome) {
+      case Outcome::Win: outputs.route(kWin); break;
+      case Outcome::Draw: outputs.route(kDraw); break;
+      case Outcome::Loss: outputs.route(kLose); break;
+      case Outcome::Unknown:
+        if (read(selection::Result::Unfinished)) outputs.route(kNoResult);
+        break;
+    }
+  }
+
   std::string_view name_;  // the name asked for, not trimmed, in any letter case
   Game game_;
 };
 
-// One piece of the input, read on a thread of its own: its files in memory
-// and its own handler.
-struct PersonPiece {
-  explicit PersonPiece(std::string_view name) : tool(files, name) {}
-  PersonFiles files{frame::Output::InMemory{}};
-  PersonPick tool;
-  PersonPick& handler() { return tool; }
-};
+// One piece of the input, read on a thread of its own, with the name.
+using Piece = frame::SplitPiece<PersonPick>;
 
 }  // namespace
 
 int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {2});
-    run.clashTest(0, {"outWin.pgn", "outDraw.pgn", "outLose.pgn", "outWhite.pgn", "outBlack.pgn",
-                      "outPlayer.pgn", "outNoRes.pgn", "excludePlayer.pgn"});
+    for (std::string_view name : kOutputs) run.clashTest(0, {name});
 
-    PersonFiles files;
-    // The games do not depend on each other: the input is read in pieces
-    // on several threads, merged in the order of the file.
-    frame::PieceCutter input;
-    input.open(run.arg(0));
+    frame::OutputSet outputs(kOutputs.size());
+    for (std::string_view name : kOutputs) outputs.create(name);
     const std::string_view name = run.arg(1);
-    PersonPick tool(files, name);
-    frame::readGamesInPieces<PersonPiece>(
-        input, name,
-        [&](PersonPiece& piece) {
-          files.writeFrom(piece.files);
-          tool.add(piece.tool);
-        },
-        // Eight files in memory per piece: fewer pieces at once keep the
-        // memory of a run small.
-        frame::threadBudget().heldPieceReaders);
-    files.close();
+    PersonPick tool(outputs, name);
+    frame::InputFile input;
+    std::exception_ptr failure;
+    // A read that fails ends the run with the game it holds unwritten.
+    frame::splitGames<Piece, frame::AtReadFailure::Stop>(
+        run.arg(0), input, outputs, tool, name, [] {}, [](Piece&) {}, failure);
+    frame::endAfter(failure);
+    outputs.close();
     input.close();
 
     std::string gamesIn("\nNumber of games in ");
     gamesIn.append(run.arg(0));
     gamesIn.append(" = ");
-    frame::sayCount(gamesIn, tool.games);
-    frame::sayCount("\nNumber of games in outPlayer.pgn  = ", tool.playerGames);
-    frame::sayCount("\nNumber of games in excludePlayer.pgn = ", tool.excludeGames);
-    frame::sayCount("\n\nNumber of games in outWhite.pgn = ", tool.whiteGames);
-    frame::sayCount("\nNumber of games in outBlack.pgn = ", tool.blackGames);
-    frame::sayCount("\n\nNumber of games in outWin.pgn   = ", tool.countWins);
-    frame::sayCount("\nNumber of games in outDraw.pgn  = ", tool.countDraws);
-    frame::sayCount("\nNumber of games in outLose.pgn  = ", tool.countLosses);
-    frame::sayCount("\nNumber of games in outNoRes.pgn = ", tool.countNoResult);
+    frame::sayCount(gamesIn, tool.games());
+    frame::sayCount("\nNumber of games in outPlayer.pgn  = ", outputs.written(kPlayer));
+    // Every game that is not the player's; the preamble is none.
+    frame::sayCount("\nNumber of games in excludePlayer.pgn = ",
+                    tool.games() - outputs.written(kPlayer));
+    frame::sayCount("\n\nNumber of games in outWhite.pgn = ", outputs.written(kWhite));
+    frame::sayCount("\nNumber of games in outBlack.pgn = ", outputs.written(kBlack));
+    frame::sayCount("\n\nNumber of games in outWin.pgn   = ", outputs.written(kWin));
+    frame::sayCount("\nNumber of games in outDraw.pgn  = ", outputs.written(kDraw));
+    frame::sayCount("\nNumber of games in outLose.pgn  = ", outputs.written(kLose));
+    frame::sayCount("\nNumber of games in outNoRes.pgn = ", outputs.written(kNoResult));
     frame::say(
         "\n\nfinished: be sure to rename/copy outPlayer.pgn, excludePlayer.pgn outWhite.pgn,");
     frame::say("            outBlack.pgn, outWin.pgn, outDraw.pgn, outLose.pgn, and outNoRes.pgn");

@@ -74,6 +74,24 @@ const std::string kNoResultLine = game("Brandel, A.", "Roe, J.", {"[WhiteElo \"2
 const std::string kBlankBeforeBracket = played("Roe, J.", "Brandel, A.", "1-0\" ]");
 const std::string kQuestionMark = played("Brandel, A.", "Roe, J.", "?");
 
+// Long games, and the same read from a file where each "[Event" line
+// begins with a blank: still a game start, but no place to cut the file,
+// so that in small mode the reading goes past the piece limit in jobs of
+// about a game each. The lines are written trimmed.
+std::string longGame(std::string_view white, std::string_view black, std::string_view value) {
+  return crlf({"[Event \"e\"]", "[White \"" + std::string(white) + "\"]",
+               "[Black \"" + std::string(black) + "\"]", result(value), ""}) +
+         repeat("1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7", 12) + "\r\n";
+}
+const std::string kLongWins = longGame("Brandel, A.", "Roe, J.", "1-0");
+const std::string kLongOthers = longGame("Roe, J.", "Doe, K.", "1-0");
+const std::string kLongDraws = longGame("Doe, K.", "Brandel, A.", "1/2-1/2");
+const std::string kLongUnfinished = longGame("Doe, K.", "Roe, J.", "*");
+const std::string kIndentedGames =
+    repeat(" " + kLongOthers + " " + kLongWins + " " + kLongUnfinished + " " + kLongDraws + " " +
+               kLongOthers,
+           3, "");
+
 const Case kCases[] = {
     {"games before, in and after a stretch of several KB without a cut",
      {"in.pgn", "Brandel, A."},
@@ -173,6 +191,15 @@ const Case kCases[] = {
          kWhiteWins + "\r\n\r\n", "", "", "", kWhiteWins + "\r\n\r\n", kWhiteWins + "\r\n\r\n", "",
          crlf({"notes", "[White \"Brandel, A.\"]", "[Black \"x\"]", "[Result \"1-0\"]"}) + kOthers}
          .files()},
+    {"game starts after a blank: every game goes where it would in one pass",
+     {"in.pgn", "Brandel, A."},
+     {{"in.pgn", kIndentedGames}},
+     summary("in.pgn", {15, 6, 9, 3, 3, 3, 3, 0, 0}),
+     0,
+     Outputs{repeat(kLongWins, 3, ""), repeat(kLongDraws, 3, ""), "", "",
+             repeat(kLongWins + kLongDraws, 3, ""), repeat(kLongWins, 3, ""),
+             repeat(kLongDraws, 3, ""), repeat(kLongOthers + kLongUnfinished + kLongOthers, 3, "")}
+         .files()},
     {"an input without an Event line goes whole to excludePlayer.pgn",
      {"in.pgn", "Brandel, A."},
      {{"in.pgn", crlf({"[White \"Brandel, A.\"]", "[Black \"x\"]", "[Result \"1-0\"]"})}},
@@ -187,6 +214,14 @@ const Case kCases[] = {
      summary("in.pgn", {0, 0, 0, 0, 0, 0, 0, 0, 0}),
      0,
      kEmpty},
+    {"a failed read ends the run: the games before it are written, the game it cuts is not",
+     {"in.pgn", "Brandel, A."},
+     {{"in.pgn", kWhiteWins + kOthers + kBlackDraws}},
+     "",
+     1,
+     Outputs{kWhiteWins, "", "", "", kWhiteWins, kWhiteWins, "", kOthers}.files(),
+     true,
+     {"PGNTOOLS_TEST_FAULT=read:" + std::to_string(kWhiteWins.size() + kOthers.size() + 40)}},
     {"a Result line without a value token is an error stop",
      {"in.pgn", "Brandel, A."},
      {{"in.pgn", crlf({"[Event \"b\"]", "[Site \"s\"]", "[Result", "[Event \"c\"]"})}},
