@@ -162,9 +162,7 @@ class LineReader {
   std::uint64_t positionOf(const char* at) const {
     return streamBase_ + static_cast<std::uint64_t>(at - buffer_.get());
   }
-  const char* at(std::uint64_t position) const {
-    return buffer_.get() + (position - streamBase_);
-  }
+  const char* at(std::uint64_t position) const { return buffer_.get() + (position - streamBase_); }
   // Whether a text lies in the bytes read, and where they end.
   bool holds(const char* text) const {
     return std::less_equal<const char*>()(buffer_.get(), text) &&
@@ -174,9 +172,7 @@ class LineReader {
   // Keeps every byte from `position` on in the buffer (kNoPin: none).
   void pin(std::uint64_t position) { pin_ = position; }
   // The bytes read from `position` on.
-  std::uint64_t bytesSince(std::uint64_t position) const {
-    return streamBase_ + end_ - position;
-  }
+  std::uint64_t bytesSince(std::uint64_t position) const { return streamBase_ + end_ - position; }
   // Whether a line is the last raw line handed out, unchanged, and was
   // ended by CR LF: then the line and its line end stand in the buffer
   // exactly as they are to be written.
@@ -214,20 +210,19 @@ class LineReader {
   void compact(std::size_t keep, std::size_t more);
   void keepShownLine(const char* kept, std::size_t size, const char* movedTo);
 
-
   std::FILE* file_ = nullptr;
   std::string path_;
   std::size_t blockSize_;  // the bytes asked for at each read
   std::unique_ptr<char[]> buffer_;
   std::size_t capacity_;
-  std::string shownLine_;  // a copy of the report's line, when its buffer is reused
-  std::size_t begin_ = 0;  // first unread byte
-  std::size_t end_ = 0;    // end of the bytes read
+  std::string shownLine_;         // a copy of the report's line, when its buffer is reused
+  std::size_t begin_ = 0;         // first unread byte
+  std::size_t end_ = 0;           // end of the bytes read
   std::uint64_t streamBase_ = 0;  // stream position of buffer_[0]
   std::uint64_t pin_ = kNoPin;
   bool eof_ = false;
-  int readError_ = 0;  // of the read that ended the data: raised when more is needed
-  bool skipLf_ = false;  // the last line ended with a CR at the end of the data
+  int readError_ = 0;      // of the read that ended the data: raised when more is needed
+  bool skipLf_ = false;    // the last line ended with a CR at the end of the data
   bool lastCrLf_ = false;  // the last raw line ended with CR LF
   const char* lastRawData_ = nullptr;  // the last raw line handed out
   std::size_t lastRawSize_ = 0;
