@@ -4,7 +4,7 @@
 // tools.
 //
 //   build/bench/make-pgn --size 20M /tmp/sample.pgn
-//   build/bench/scanner /tmp/sample.pgn [--runs N]
+//   build/bench/scanner /tmp/sample.pgn [--runs N] [--only TEXT]
 //
 // The movetext lines (those that are not empty and do not begin with "[")
 // are scanned in order, a game starting at each "[Event" line, as the tools
@@ -12,7 +12,7 @@
 // over all of them, in MB of movetext per second: the counting scan of
 // halfMoveTally (its switches), the scan by runs of gamesToLines (the plain
 // scanner), scanTokens(), and scan() token by token, which the line scans
-// stand against.
+// stand against. --only times the rows whose name holds TEXT.
 #include "frame/scanner.h"
 
 #include <algorithm>
@@ -62,6 +62,7 @@ bool readSample(const char* path, Sample& sample) {
 }
 
 std::uint64_t sink = 0;  // keeps the results alive
+std::string_view only;   // the rows to time: those whose name holds it
 
 // Scans every line of the sample with scanLine(scanner, line), which gives
 // a number to keep.
@@ -79,6 +80,7 @@ std::uint64_t scanAll(const Sample& sample, frame::Scanner& scanner, ScanLine&& 
 template <class ScanLine>
 void row(const char* name, const Sample& sample, const frame::ScannerSwitches& switches, int runs,
          ScanLine&& scanLine) {
+  if (std::string_view(name).find(only) == std::string_view::npos) return;
   std::vector<double> seconds;
   for (int i = 0; i < runs; ++i) {
     frame::Scanner scanner(switches);
@@ -103,12 +105,15 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
       runs = std::atoi(argv[++i]);
+    else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc)
+      only = argv[++i];
     else
       path = argv[i];
   }
   Sample sample;
   if (path == nullptr || runs <= 0 || !readSample(path, sample)) {
-    std::fprintf(stderr, "usage: scanner FILE.pgn [--runs N] (a PGN file with movetext)\n");
+    std::fprintf(stderr,
+                 "usage: scanner FILE.pgn [--runs N] [--only TEXT] (a PGN file with movetext)\n");
     return 2;
   }
   const frame::ScannerSwitches plain{};
