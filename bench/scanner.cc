@@ -128,6 +128,10 @@ int main(int argc, char** argv) {
       [](frame::Scanner& scanner, std::string_view line) {
         return scanner.read(line).singleBlanks() ? 1u : 0u;
       });
+  row("readSpacing (spacing only), plies", sample, plies, runs,
+      [](frame::Scanner& scanner, std::string_view line) {
+        return scanner.readSpacing(line).singleBlanks() ? 1u : 0u;
+      });
   const auto counting = [](frame::Scanner& scanner, std::string_view line) {
     std::uint64_t moves = 0;
     scanner.countTokens(

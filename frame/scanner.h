@@ -457,20 +457,17 @@ void Scanner::readBlocks(std::string_view line) {
     std::uint64_t blanks = 0, dots = 0, oddChars = 0;
     kernel::Lanes low = kernel::noLanes();
     std::uint64_t marks = 0;
-    bytes::eachChunk(
-        text, size, at,
-        [&](const bytes::Chunk& chunk, unsigned drop, unsigned shift)
-            __attribute__((always_inline)) {
-              const kernel::ChunkBits m = kernel::chunkBits<kAttention, kMarks>(chunk, attention);
-              const auto place = [drop, shift](bytes::Mask mask) {
-                return std::uint64_t{mask >> drop} << shift;
-              };
-              blanks |= place(m.blanks);
-              dots |= place(m.dots);
-              oddChars |= place(m.odd);
-              low = kernel::either(low, m.otherLow);
-              if (kMarks != 0) marks |= place(m.marks);
-            });
+    bytes::eachChunk(text, size, at, [&](const bytes::Chunk& chunk, unsigned drop, unsigned shift) {
+      const kernel::ChunkBits m = kernel::chunkBits<kAttention, kMarks>(chunk, attention);
+      const auto place = [drop, shift](bytes::Mask mask) {
+        return std::uint64_t{mask >> drop} << shift;
+      };
+      blanks |= place(m.blanks);
+      dots |= place(m.dots);
+      oddChars |= place(m.odd);
+      low = kernel::either(low, m.otherLow);
+      if (kMarks != 0) marks |= place(m.marks);
+    });
     const bool otherLow = kernel::anyLane(low);
     odd |= std::uint64_t{otherLow} | (blanks & ((blanks << 1) | blankBefore));
     blankBefore = blanks >> 63;
@@ -579,9 +576,6 @@ struct Scanner::Handing {
   // The ends of the tokens that are looked at, outside comments and
   // variations.
   std::uint64_t look(const BlockTokens& t) const { return t.ends; }
-  // A block outside comments and variations, taken whole when none of its
-  // tokens is looked at and the mode can.
-  bool takeBlock(const WalkBlock&) { return false; }
   // The tokens that end at `group`, outside comments and variations, which
   // the walk passes over.
   void passOver(const WalkBlock&, std::uint64_t) {}
@@ -617,11 +611,6 @@ struct Scanner::Running : Handing<OnAnswer> {
   std::int64_t runCount = 0;
 
   std::uint64_t look(const BlockTokens& t) const { return t.specialEnds | t.dottedEnds; }
-  bool takeBlock(const WalkBlock& block) {
-    if ((block.tokens.specialEnds | block.tokens.dottedEnds) != 0) return false;
-    passOver(block, block.tokens.ends);
-    return true;
-  }
   // The tokens that end at `group` join the run.
   void passOver(const WalkBlock& block, std::uint64_t group) {
     if (group == 0) return;
@@ -663,11 +652,6 @@ struct Scanner::Counting : Handing<OnAnswer> {
   std::uint64_t pending = 0;  // the ends of the block's moves not counted yet
 
   std::uint64_t look(const BlockTokens& t) const { return t.specialEnds; }
-  bool takeBlock(const WalkBlock& block) {
-    if (block.tokens.specialEnds != 0) return false;
-    pending = block.tokens.ends;
-    return true;
-  }
   void passOver(const WalkBlock&, std::uint64_t group) { pending |= group; }
   bool takePlain(const WalkBlock&, const LookedToken&) { return false; }
   bool settle(const Scanner& scanner, const WalkBlock& block, const LookedToken& token) {
@@ -729,35 +713,33 @@ void Scanner::walk(std::size_t from, Mode& mode) {
                                      carry.separatorBefore, separatorAfter);
     carry.join(tokens);
     const WalkBlock block{tokens, at, carry};
-    if (!(settled && outside && mode.takeBlock(block))) {
-      // The ends of the tokens with a bracket at an edge, found once the
-      // block is met inside a comment or a variation.
-      bool edgesFound = false;
-      std::uint64_t edges = 0;
-      for (std::uint64_t done = 0;;) {
-        if (!settled) {
-          clearClosed();
-          settled = true;
-          outside = !inside();
-        }
-        if (!outside && !edgesFound) {
-          edgesFound = true;
-          edges = edgeEnds(tokens, brackets(k));
-          if (tokens.firstEnd != 0 && (line[carry.start] == '{' || line[carry.start] == '('))
-            edges |= tokens.firstEnd;
-        }
-        // The next token to look at; those before it (all those left when
-        // there is none) need no look.
-        const std::uint64_t look = (outside ? mode.look(tokens) : edges) & ~done;
-        if (look == 0) {
-          if (outside) mode.passOver(block, tokens.ends & ~done);
-          break;
-        }
-        const std::uint64_t end = look & (~look + 1);
-        if (outside) mode.passOver(block, tokens.ends & ~done & (end - 1));
-        done = end | (end - 1);
-        lookAt(block, LookedToken(line.data(), block, end), mode, settled, outside);
+    // The ends of the tokens with a bracket at an edge, found once the
+    // block is met inside a comment or a variation.
+    bool edgesFound = false;
+    std::uint64_t edges = 0;
+    for (std::uint64_t done = 0;;) {
+      if (!settled) {
+        clearClosed();
+        settled = true;
+        outside = !inside();
       }
+      if (!outside && !edgesFound) {
+        edgesFound = true;
+        edges = edgeEnds(tokens, brackets(k));
+        if (tokens.firstEnd != 0 && (line[carry.start] == '{' || line[carry.start] == '('))
+          edges |= tokens.firstEnd;
+      }
+      // The next token to look at; those before it (all those left when
+      // there is none) need no look.
+      const std::uint64_t look = (outside ? mode.look(tokens) : edges) & ~done;
+      if (look == 0) {
+        if (outside) mode.passOver(block, tokens.ends & ~done);
+        break;
+      }
+      const std::uint64_t end = look & (~look + 1);
+      if (outside) mode.passOver(block, tokens.ends & ~done & (end - 1));
+      done = end | (end - 1);
+      lookAt(block, LookedToken(line.data(), block, end), mode, settled, outside);
     }
     mode.endBlock(tokens);
     carry.pass(tokens, at);
