@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -429,6 +430,230 @@ TEST(Scanner, ReadTellsSpacingAndMarksBeforeGaps) {
     }
     Scanner plain;
     ASSERT_FALSE(plain.read(line).markBeforeGap());
+  }
+}
+
+// The characters of a plain scanner, one at a time: what the masks of
+// read() and of blockTokens() stand for.
+bool plainChar(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '+' ||
+         u == '#' || u == '.';
+}
+bool separatorChar(char c) { return isSeparator(static_cast<unsigned char>(c)); }
+
+// The masks of a block of a text (up to 64 characters from `at`), one
+// character at a time.
+CharBlock plainBlock(std::string_view text, std::size_t at) {
+  CharBlock b{0, 0, 0, 0};
+  for (std::size_t i = 0; i < 64 && at + i < text.size(); ++i) {
+    const char c = text[at + i];
+    const std::uint64_t bit = std::uint64_t{1} << i;
+    if (c == ' ') b.blanks |= bit;
+    if (c != ' ' && separatorChar(c)) b.otherSeparators |= bit;
+    if (c == '.') b.dots |= bit;
+    if (!plainChar(c)) b.odd |= bit;
+  }
+  return b;
+}
+
+// Texts of blanks, tabs, dots, plain and other characters, with runs of
+// each, so that tokens of one character, long tokens and runs of
+// separators all come up.
+std::string randomBlockText(std::mt19937& random, std::size_t size) {
+  static constexpr std::string_view kCharacters = "  \t.e4N{}$!\x01\r";
+  const std::size_t plainEvery = 1 + random() % 4;
+  std::string text;
+  while (text.size() < size) {
+    const char c = random() % plainEvery == 0 ? kCharacters[random() % kCharacters.size()] : 'a';
+    text.append(1 + (random() % 5 == 0 ? random() % 70 : 0), c);
+  }
+  text.resize(size);
+  return text;
+}
+
+TEST(Scanner, ReadGivesTheMasksOfEachCharacter) {
+  std::mt19937 random(2024);
+  for (int round = 0; round < 2000; ++round) {
+    const std::string line = randomBlockText(random, random() % 200);
+    Scanner scanner;
+    const LineChars& chars = scanner.read(line);
+    ASSERT_EQ(chars.blockCount(), (line.size() + 63) / 64);
+    for (std::size_t k = 0; k < chars.blockCount(); ++k) {
+      const CharBlock expected = plainBlock(line, 64 * k);
+      const CharBlock& got = chars.block(k);
+      ASSERT_EQ(got.blanks, expected.blanks) << '"' << line << "\" " << k;
+      ASSERT_EQ(got.otherSeparators, expected.otherSeparators) << '"' << line << "\" " << k;
+      ASSERT_EQ(got.dots, expected.dots) << '"' << line << "\" " << k;
+      // Past the line's end the "odd" bits are clear.
+      ASSERT_EQ(got.odd, expected.odd) << '"' << line << "\" " << k;
+    }
+  }
+}
+
+// blockTokens() against a look at each character of the block: the block
+// is `text` from `at` on, `skipped` the places not scanned.
+void checkBlockTokens(std::string_view text, std::size_t at, std::uint64_t skipped,
+                      bool separatorBefore, bool separatorAfter) {
+  SCOPED_TRACE(::testing::Message()
+               << "text \"" << text << "\" at " << at << " skipped " << skipped << " before "
+               << separatorBefore << " after " << separatorAfter);
+  const BlockTokens t = blockTokens(plainBlock(text, at), skipped, separatorBefore, separatorAfter);
+  const auto separator = [&](int i) {
+    if (i < 0) return separatorBefore;
+    if (i > 63) return separatorAfter;
+    return ((skipped >> i) & 1) != 0 || at + static_cast<std::size_t>(i) >= text.size() ||
+           separatorChar(text[at + static_cast<std::size_t>(i)]);
+  };
+  const auto charAt = [&](int i) { return text[at + static_cast<std::size_t>(i)]; };
+  BlockTokens expected{};
+  int start = 0;         // where the token of character i begins in the block
+  bool special = false;  // the token so far holds a special character
+  bool dotted = false;   // the token so far holds a "."
+  bool dottedBefore = false;
+  for (int i = 0; i < 64; ++i) {
+    const std::uint64_t bit = std::uint64_t{1} << i;
+    if (separator(i)) {
+      expected.separators |= bit;
+      continue;
+    }
+    expected.chars |= bit;
+    const bool first = separator(i - 1);
+    const bool last = separator(i + 1);
+    if (first || i == 0) {
+      start = i;
+      special = false;
+      dotted = false;
+    }
+    if (first) expected.starts |= bit;
+    if (last) expected.ends |= bit;
+    const char c = charAt(i);
+    dottedBefore = dotted;
+    if (c == '.') expected.dots |= bit;
+    if (!plainChar(c)) expected.odd |= bit;
+    const bool isSpecial = !plainChar(c) || (c == '.' && dotted) || (first && last);
+    if (isSpecial) expected.special |= bit;
+    special = special || isSpecial;
+    dotted = dotted || c == '.';
+    if (last && special) expected.specialEnds |= bit;
+    if (last && dottedBefore) expected.dottedEnds |= bit;
+    if (last && start == 0 && !separatorBefore && expected.firstEnd == 0) expected.firstEnd = bit;
+  }
+  expected.continued = !separatorBefore && (expected.chars & 1) != 0;
+  EXPECT_EQ(t.separators, expected.separators);
+  EXPECT_EQ(t.chars, expected.chars);
+  EXPECT_EQ(t.starts, expected.starts);
+  EXPECT_EQ(t.ends, expected.ends);
+  EXPECT_EQ(t.dots, expected.dots);
+  EXPECT_EQ(t.odd, expected.odd);
+  EXPECT_EQ(t.special, expected.special);
+  EXPECT_EQ(t.specialEnds, expected.specialEnds);
+  EXPECT_EQ(t.dottedEnds, expected.dottedEnds);
+  EXPECT_EQ(t.continued, expected.continued);
+  EXPECT_EQ(t.firstEnd, expected.firstEnd);
+}
+
+TEST(Scanner, BlockTokensAgreeWithACharacterByCharacterLook) {
+  // Edges: empty, all separators, one token over the whole block, tokens
+  // of one character, dots in a row, a line that ends inside the block.
+  const std::string edges[] = {"",
+                               std::string(64, ' '),
+                               std::string(64, 'a'),
+                               std::string(64, '.'),
+                               "a b c d e f g h i j k l m n o p q r s t u v w x y z 0 1 2 3 4 5 ",
+                               " a b c d e f g h i j k l m n o p q r s t u v w x y z 0 1 2 3 4 5",
+                               "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 6. Re1 b5 7.",
+                               "12...Nf6 a.b.c {x} (y) $1 e4!? ... .. . e8=Q+ 1-0",
+                               "e4\te5\r\n"};
+  for (const std::string& text : edges) {
+    // The places past the line's end are never scanned.
+    const std::uint64_t past = skippedPlaces(0, 0, text.size());
+    for (const bool before : {true, false})
+      for (const bool after : {true, false})
+        for (const std::uint64_t skipped : {past, past | 0x3FF, past | std::uint64_t{1} << 63})
+          checkBlockTokens(text, 0, skipped, before, after);
+  }
+  std::mt19937 random(31415);
+  for (int round = 0; round < 20000; ++round) {
+    const std::string text = randomBlockText(random, random() % 3 == 0 ? random() % 64 : 64);
+    const std::size_t from = random() % 4 == 0 ? random() % 64 : 0;
+    checkBlockTokens(text, 0, skippedPlaces(0, from, text.size()), random() % 2 == 0,
+                     random() % 2 == 0);
+    if (::testing::Test::HasFailure()) break;
+  }
+}
+
+TEST(Scanner, SkippedPlacesAreBeforeTheStartAndPastTheEnd) {
+  EXPECT_EQ(skippedPlaces(0, 0, 64), 0u);
+  EXPECT_EQ(skippedPlaces(0, 0, 200), 0u);
+  EXPECT_EQ(skippedPlaces(0, 3, 200), 0b111u);
+  EXPECT_EQ(skippedPlaces(64, 3, 200), 0u);
+  EXPECT_EQ(skippedPlaces(192, 0, 200), ~std::uint64_t{0} << 8);
+  EXPECT_EQ(skippedPlaces(0, 2, 5), (~std::uint64_t{0} << 5) | 0b11u);
+  EXPECT_EQ(skippedPlaces(64, 70, 70), ~std::uint64_t{0});
+}
+
+// blockTokens() and TokenCarry over the blocks of a line give the tokens
+// of the whole line: where each begins, whether it needs a closer look
+// (a character that is not plain, two dots, one character) and whether it
+// has a "." before its end.
+TEST(Scanner, CarryJoinsTokensAcrossBlocks) {
+  std::mt19937 random(1618);
+  for (int round = 0; round < 5000; ++round) {
+    const std::string line = randomBlockText(random, random() % 400);
+    // The scan starts at 0 or at a separator.
+    std::size_t from = 0;
+    if (random() % 3 == 0 && !line.empty()) {
+      from = random() % line.size();
+      while (from < line.size() && !separatorChar(line[from])) ++from;
+    }
+    SCOPED_TRACE(::testing::Message() << "line \"" << line << "\" from " << from);
+    // The tokens, one character at a time: end -> start, look, dotted.
+    struct Expected {
+      std::size_t start;
+      bool look;
+      bool dotted;
+    };
+    std::vector<std::pair<std::size_t, Expected>> tokens;
+    for (std::size_t i = from; i < line.size();) {
+      if (separatorChar(line[i])) {
+        ++i;
+        continue;
+      }
+      std::size_t end = i;
+      while (end + 1 < line.size() && !separatorChar(line[end + 1])) ++end;
+      const std::string_view token = std::string_view(line).substr(i, end - i + 1);
+      const bool odd = !std::all_of(token.begin(), token.end(), plainChar);
+      const auto dots = std::count(token.begin(), token.end(), '.');
+      tokens.push_back({end,
+                        {i, odd || dots > 1 || token.size() == 1,
+                         token.substr(0, token.size() - 1).find('.') != token.npos}});
+      i = end + 1;
+    }
+    std::size_t next = 0;
+    TokenCarry carry;
+    const std::size_t count = (line.size() + 63) / 64;
+    for (std::size_t k = from / 64; k < count; ++k) {
+      const std::size_t at = 64 * k;
+      const bool separatorAfter = k + 1 == count || separatorChar(line[at + 64]);
+      BlockTokens t = blockTokens(plainBlock(line, at), skippedPlaces(at, from, line.size()),
+                                  carry.separatorBefore, separatorAfter);
+      carry.join(t);
+      for (std::uint64_t ends = t.ends; ends != 0; ends &= ends - 1) {
+        const std::uint64_t end = ends & (~ends + 1);
+        ASSERT_LT(next, tokens.size());
+        const auto& [place, expected] = tokens[next++];
+        ASSERT_EQ(place, at + static_cast<std::size_t>(std::countr_zero(end)));
+        if (end == t.firstEnd) {
+          EXPECT_EQ(carry.start, expected.start) << place;
+        }
+        EXPECT_EQ((t.specialEnds & end) != 0, expected.look) << place;
+        EXPECT_EQ((t.dottedEnds & end) != 0, expected.dotted) << place;
+      }
+      carry.pass(t, at);
+    }
+    EXPECT_EQ(next, tokens.size());
+    if (::testing::Test::HasFailure()) break;
   }
 }
 
