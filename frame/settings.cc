@@ -77,11 +77,11 @@ BlockRead readPlainly(std::FILE* file, char* into, std::size_t size) {
 }  // namespace
 
 const ReadSizes& readSizes() {
-  static const ReadSizes kSizes = environment("PGNTOOLS_TEST_SIZES") == "small"
-                                      ? ReadSizes{61, 1021, 2048, 61, 61}
-                                      : ReadSizes{std::size_t{1} << 20, std::size_t{1} << 20,
-                                                  std::size_t{32} << 20, std::size_t{1} << 19,
-                                                  std::size_t{1} << 18};
+  static const ReadSizes kSizes =
+      environment("PGNTOOLS_TEST_SIZES") == "small"
+          ? ReadSizes{61, 1021, 2048, 61, 61}
+          : ReadSizes{std::size_t{1} << 20, std::size_t{1} << 20, std::size_t{32} << 20,
+                      std::size_t{1} << 19, std::size_t{1} << 18};
   return kSizes;
 }
 
