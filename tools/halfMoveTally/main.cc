@@ -53,7 +53,7 @@ bool endsEnPassantMark(std::string_view line, std::size_t at) {
 
 // Whether a trimmed line with one blank between each two tokens holds an
 // en passant mark.
-[[gnu::noinline]] bool hasEnPassantMark(std::string_view line) {
+bool hasEnPassantMark(std::string_view line) {
   for (std::size_t at = line.find('p'); at != std::string_view::npos; at = line.find('p', at + 1))
     if (endsEnPassantMark(line, at)) return true;
   return false;
@@ -67,30 +67,22 @@ bool isRebuilt(const frame::LineChars& chars) {
   return chars.singleBlanks() && (!chars.markBeforeGap() || !hasEnPassantMark(chars.line()));
 }
 
+// The first tokens of a line that the tool looks at.
+enum class Key { Other, Event, Fen, PlyCount };
+
+// Which of them a token is.
+Key keyOf(std::string_view token) {
+  if (token == "[Event") return Key::Event;
+  if (token == "[FEN") return Key::Fen;
+  if (token == frame::kPlyCountKey) return Key::PlyCount;
+  return Key::Other;
+}
+
 // The plies of a game by side. A ply is White's when Black moved last;
 // the sides take turns, and a FEN with Black to move gives the next ply
 // to Black. The plies are counted as one run since the game start or the
 // last such FEN, whose first ply's side is known: so adding plies is one
 // sum, and the most either side may have (1500) is a bound on that sum.
-// The first tokens of a line that the tool looks at.
-enum class Key { Other, Event, Fen, PlyCount };
-
-// Which of them a token is: its length and second character pick at most
-// one, by arithmetic, which a comparison then confirms.
-Key keyOf(std::string_view token) {
-  const std::size_t size = token.size();
-  const std::size_t second = size >= 2 ? static_cast<unsigned char>(token[1]) : 0;
-  const std::size_t shape = (size << 8) | second;
-  const auto picked = static_cast<Key>(static_cast<int>(shape == ((6 << 8) | 'E')) |
-                                       (static_cast<int>(shape == ((4 << 8) | 'F')) << 1) |
-                                       (static_cast<int>(shape == ((9 << 8) | 'P')) * 3));
-  if (picked == Key::Other) return Key::Other;
-  const std::string_view key = picked == Key::Event ? std::string_view("[Event")
-                               : picked == Key::Fen ? std::string_view("[FEN")
-                                                    : frame::kPlyCountKey;
-  return token == key ? picked : Key::Other;
-}
-
 class SidePlies {
  public:
   void start() {
@@ -147,7 +139,7 @@ class HalfMoveTally final : public frame::GameHandler {
   }
 
   // The line's tokens joined by one blank, without en passant marks.
-  [[gnu::noinline]] std::string_view rebuild(std::string_view trimmed) {
+  std::string_view rebuild(std::string_view trimmed) {
     rebuilt_.clear();
     frame::Tokens tokens(trimmed);
     std::string_view token;

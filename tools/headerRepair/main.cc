@@ -62,9 +62,7 @@ std::string_view tagKey(std::string_view line) {
 // repairs of the White and Black lines. Every repair works on the line as
 // the repairs before it left it. Positions are counted from the line's
 // first character and k is the length of its key (first token). A line
-// that no repair changes stays where the reader holds it. The work a
-// repair does once it applies is kept out of line, so that the hooks every
-// line passes through stay small.
+// that no repair changes stays where the reader holds it.
 class HeaderRepair final : public frame::GameHandler {
  public:
   HeaderRepair(frame::Output& out, frame::Output& manifest) : out_(out), manifest_(manifest) {}
@@ -152,7 +150,7 @@ class HeaderRepair final : public frame::GameHandler {
 
  private:
   // The line-end repairs.
-  [[gnu::noinline]] void repairEnd() {
+  void repairEnd() {
     removeBackslashes();
     removeSpacesBeforeBracket();
   }
@@ -176,14 +174,14 @@ class HeaderRepair final : public frame::GameHandler {
   }
 
   // The value repairs on the stored line; a changed line replaces it.
-  [[gnu::noinline]] void repairStored(frame::GameBuffer& lines, std::string_view key) {
+  void repairStored(frame::GameBuffer& lines, std::string_view key) {
     const std::int64_t before = fixCounter;
     repairTag(key);
     if (fixCounter != before) lines.replaceLast(line_);
   }
 
   // The value repairs.
-  [[gnu::noinline]] void repairTag(std::string_view key) {
+  void repairTag(std::string_view key) {
     // The key stays where it is while the line is rebuilt, unless it
     // already lies in the text the repairs rebuild.
     key_ = key;
@@ -196,7 +194,7 @@ class HeaderRepair final : public frame::GameHandler {
   }
 
   // One fix line: the number of the input line, "  :  " and the fix text.
-  [[gnu::noinline]] void fix(std::string_view text) {
+  void fix(std::string_view text) {
     entry_.clear();
     frame::appendLineNumber(entry_, lineNumber());
     entry_.append("  :  ");
@@ -300,7 +298,7 @@ class HeaderRepair final : public frame::GameHandler {
 
   // The FEN line of the standard opening position leaves the game;
   // any other gets "[SetUp "1"]" in front of it, silently.
-  [[gnu::noinline]] void removeOrMarkFen(frame::GameBuffer& lines) {
+  void removeOrMarkFen(frame::GameBuffer& lines) {
     if (line_ == frame::kStandardFenLine) {
       lines.popBack();
       fix("remove FEN with standard opening position");
@@ -322,7 +320,7 @@ class HeaderRepair final : public frame::GameHandler {
 
   // The name repairs: the punctuation of a player's name; a changed line
   // replaces the stored one.
-  [[gnu::noinline]] void repairName(frame::GameBuffer& lines) {
+  void repairName(frame::GameBuffer& lines) {
     const std::int64_t before = fixCounter;
     repairPunctuation();
     if (fixCounter != before) lines.replaceLast(line_);
