@@ -77,10 +77,8 @@ class CopyFiles {
 
   // Reads the whole input through the handler, the last game included,
   // then closes the output and the input.
-  // Out of line: the loop over the lines, with the handler's hooks inlined
-  // into it, is a function of its own, whatever the tool's main holds.
   template <typename Handler>
-  [[gnu::noinline]] void readAll(Handler& handler) {
+  void readAll(Handler& handler) {
     if (cutter_ != nullptr)
       readInPieces(handler);
     else

@@ -44,10 +44,8 @@ class SelectionFiles {
 
   // Reads the whole input through the handler, the last game included,
   // then closes the out file, the exclude file and the input.
-  // Out of line: the loop over the lines, with the handler's hooks inlined
-  // into it, is a function of its own, whatever the tool's main holds.
   template <typename Handler>
-  [[gnu::noinline]] void readAll(Handler& handler) {
+  void readAll(Handler& handler) {
     static_assert(std::is_base_of_v<SelectHandler, Handler>);
     input_.readAll(handler);
     close();

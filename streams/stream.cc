@@ -53,6 +53,9 @@ void StreamLine::makePlain() {
   plain_.reserve(size);
   char* const out = plain_.data();
   std::size_t used = 0;
+  // A short stretch is copied as sixteen bytes: gamesToLines 1.90 s of
+  // processor time against 2.05 s with each stretch copied at its length
+  // (0.47 s against 0.49 s on the clock), on a 500 MB file of 620,000 games.
   const auto copy = [&](std::size_t begin, std::size_t end) {
     const std::size_t n = end - begin;
     if (n <= kCopy)

@@ -40,24 +40,17 @@ class StreamLine {
 
   std::size_t size() const { return count_; }
 
-  // The tokens added next may lie in `text`: short ones are copied sixteen
-  // bytes at a time where those lie in it.
-  void readFrom(std::string_view text) {
-    readableBegin_ = reinterpret_cast<std::uintptr_t>(text.data());
-    readableEnd_ = readableBegin_ + text.size();
-  }
-
   // Keeps a token, which holds no separator; "Array Index Out of Bounds
   // error!" when all slots are in use.
   void add(std::string_view token) {
     take(1);
-    numbered_.append(token, shortCopy(token));
+    numbered_.append(token);
   }
   // Keeps `count` tokens that stand in `run` with one blank between each
   // two and none at either end.
   void addRun(std::string_view run, std::int64_t count) {
     take(static_cast<std::size_t>(count));
-    numbered_.append(run, shortCopy(run));
+    numbered_.append(run);
   }
 
   // The token "..." alone: the token kept last goes too when it is a move
@@ -79,13 +72,6 @@ class StreamLine {
  private:
   static constexpr std::size_t kCopy = 16;
 
-  // Whether a text is short and sixteen bytes from its start are readable.
-  bool shortCopy(std::string_view text) const {
-    const auto from = reinterpret_cast<std::uintptr_t>(text.data());
-    return text.size() <= kCopy && from >= readableBegin_ && from <= readableEnd_ &&
-           readableEnd_ - from >= kCopy;
-  }
-
   // n more tokens, the slots permitting.
   void take(std::size_t n) {
     if (n > kTokens - count_) frame::fail(frame::Failure::ArrayIndexOutOfBounds);
@@ -101,19 +87,11 @@ class StreamLine {
     void resize(std::size_t n) { used_ = n; }
     char& operator[](std::size_t i) { return bytes_[i]; }
     std::string_view view() const { return {bytes_.data(), used_}; }
-    // The text and a blank; `shortCopy`: sixteen bytes may be read from it.
-    void append(std::string_view text, bool shortCopy) {
+    // The text and a blank.
+    void append(std::string_view text) {
       if (bytes_.size() - used_ < kCopy + text.size() + 1) grow(text.size());
       char* at = bytes_.data() + used_;
-      if (shortCopy) {
-        // The sixteen bytes lie in the text the caller named; the compiler,
-        // which cannot know that, is not shown where the pointer came from.
-        const char* from = text.data();
-        asm("" : "+r"(from));
-        std::memcpy(at, from, kCopy);
-      } else {
-        std::memcpy(at, text.data(), text.size());
-      }
+      std::memcpy(at, text.data(), text.size());
       at[text.size()] = ' ';
       used_ += text.size() + 1;
     }
@@ -138,8 +116,6 @@ class StreamLine {
   Line numbered_;
   Line plain_;
   std::size_t count_ = 0;
-  std::uintptr_t readableBegin_ = 0;
-  std::uintptr_t readableEnd_ = 0;
 };
 
 // The reader's side.

@@ -59,7 +59,6 @@ class GamesToLines final : public frame::GameHandler {
     // step. A first token without a bracket at an edge has changed nothing
     // by being entered, and is scanned again with the others.
     hasMovetext_ = true;
-    tokens_.readFrom(line);
     const char head = first.front();
     const char tail = first.back();
     if (head != '{' && head != '(' && tail != '}' && tail != ')') return scanRest(line);

@@ -78,10 +78,8 @@ class HeaderArrange final : public frame::CopyHandler {
     return token.size() > 1 && !frame::innerValue(token).empty();
   }
 
-  // The tag line in the last slot goes to its place. Out of line, as is
-  // copyOut(): the other lines pass by onLine() with a test or two.
-  [[gnu::noinline]] void take(frame::GameBuffer& lines, std::string_view line,
-                              std::string_view first) {
+  // The tag line in the last slot goes to its place.
+  void take(frame::GameBuffer& lines, std::string_view line, std::string_view first) {
     const int named = frame::standardPlace(first);
     std::size_t place;
     if (named >= 0) {
@@ -111,7 +109,7 @@ class HeaderArrange final : public frame::CopyHandler {
 
   // The held lines, the first slots of the buffer, are copied to their
   // places and taken out of it, the others moving down in order.
-  [[gnu::noinline]] void copyOut(frame::GameBuffer& lines) {
+  void copyOut(frame::GameBuffer& lines) {
     for (std::size_t i = 0; i < held_; ++i) copy_[place_[i]].assign(lines[i]);
     const std::size_t n = lines.size();
     for (std::size_t i = held_; i < n; ++i) lines.swap(i - held_, i);

@@ -68,8 +68,7 @@ class HeaderPut final : public frame::CopyHandler {
   std::int64_t tagsInserted = 0;
 
  private:
-  // Out of line: most lines pass by onLine() without a value.
-  [[gnu::noinline]] void putValue(frame::GameBuffer& lines) {
+  void putValue(frame::GameBuffer& lines) {
     std::string_view value;
     if (!values_.nextRaw(value)) return;
     --valuesLeft_;

@@ -32,9 +32,8 @@ class SideMark final : public frame::CopyHandler {
   }
 
  private:
-  // Out of line: most lines pass by onLine() unmarked.
-  [[gnu::noinline]] void mark(frame::GameBuffer& lines, std::string_view line,
-                              std::string_view first, std::string_view mark) {
+  void mark(frame::GameBuffer& lines, std::string_view line, std::string_view first,
+            std::string_view mark) {
     marked_.clear();
     frame::appendCanonicalTag(marked_, first, frame::trim(frame::playerValue(line)));
     marked_.insert(marked_.size() - 2, mark);
