@@ -8,8 +8,8 @@
 
 #include "frame/output.h"
 #include "frame/run.h"
+#include "frame/taglines.h"
 #include "reports/similar.h"
-#include "reports/taglines.h"
 #include "selection/players.h"
 
 namespace {
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     run.clashTest(0, kOutputs);
 
     frame::Output out(kOutputs[0]);
-    reports::TagLines input;
+    frame::TagLines input;
     input.open(run.arg(0), frame::Passes::One);
     selection::PlayerTable<> players(kNames);
     std::int64_t numGames = 0;

@@ -7,10 +7,10 @@
 #include "frame/fields.h"
 #include "frame/output.h"
 #include "frame/run.h"
+#include "frame/taglines.h"
 #include "frame/tags.h"
 #include "frame/text.h"
 #include "reports/opening.h"
-#include "reports/taglines.h"
 #include "selection/players.h"
 
 namespace {
@@ -150,7 +150,7 @@ class ColourPasses {
   bool black_;
   std::string_view playerKey_;
   std::int64_t counted_ = 0;  // the games of this colour counted, for its TOTAL line
-  reports::TagLines input_;
+  frame::TagLines input_;
 };
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include "frame/game.h"
 #include "frame/output.h"
 #include "frame/pieces.h"
-#include "frame/reader.h"
 #include "frame/run.h"
+#include "frame/taglines.h"
 #include "frame/tags.h"
 #include "frame/text.h"
 #include "ratings/halfup.h"
@@ -58,19 +58,12 @@ std::int32_t meanOf(const Rated& player) {
 // The players' own failures (a short player line, one player too many) come
 // before any failure of the sums, wherever they stand in the file: a failed
 // value is reported once every player has been read.
-void collectPlayers(frame::LineReader& input, Players& players) {
+void collectPlayers(frame::TagLines& input, Players& players) {
   std::string current[2];
   bool hasCurrent[2] = {false, false};
   std::optional<frame::ToolFailure> sumFailure;
-  std::string_view line;
-  while (input.next(line)) {
-    // A line begins with its first token, unless the cut of its utf-8
-    // marker left a blank before it.
-    if (line.empty()) continue;
-    if (line[0] != '[' && !frame::isSeparator(static_cast<unsigned char>(line[0]))) continue;
-    const std::string_view first = frame::firstToken(line);
-    if (!frame::isTagKey(first)) continue;
-    if (first.size() < 6 || first.size() > 9) continue;
+  input.readAll([&](std::string_view line, std::string_view first) {
+    if (first.size() < 6 || first.size() > 9) return;
     if (first == "[Event") {
       hasCurrent[0] = hasCurrent[1] = false;
     } else if (first == "[White" || first == "[Black") {
@@ -82,18 +75,18 @@ void collectPlayers(frame::LineReader& input, Players& players) {
     } else if ((first == "[WhiteElo" || first == "[BlackElo") && !sumFailure) {
       try {
         const std::string_view token = frame::valueToken(line, first);
-        if (token.size() <= 3) continue;
+        if (token.size() <= 3) return;
         const std::int32_t elo = selection::integerOrFail(frame::innerValue(token));
         const std::size_t colour = first == "[WhiteElo" ? 0 : 1;
         Rated* player = hasCurrent[colour] ? players.find(current[colour]) : nullptr;
-        if (player == nullptr) continue;
+        if (player == nullptr) return;
         player->totalElo += elo;
         ++player->countElo;
       } catch (const frame::ToolFailure& failure) {
         sumFailure = failure;
       }
     }
-  }
+  });
   if (sumFailure) throw *sumFailure;
 }
 
@@ -233,7 +226,7 @@ int main(int argc, char** argv) {
 
     Players players(kPlayers);
     {
-      frame::LineReader input;
+      frame::TagLines input;
       input.open(run.arg(0), frame::Passes::Several);
       collectPlayers(input, players);
       input.close();

@@ -14,10 +14,10 @@
 #include "frame/fields.h"
 #include "frame/output.h"
 #include "frame/run.h"
+#include "frame/taglines.h"
 #include "frame/tags.h"
 #include "frame/text.h"
 #include "ratings/halfup.h"
-#include "reports/taglines.h"
 #include "selection/numbers.h"
 #include "selection/players.h"
 
@@ -221,16 +221,16 @@ int main(int argc, char** argv) {
     Players players(kPlayers);
 
     std::int64_t numGames = 0;
-    reports::readTagPass(path, frame::Passes::Several,
-                         [&](std::string_view line, std::string_view first) {
-                           if (first == "[Event") {
-                             ++numGames;
-                           } else if (first == "[White" || first == "[Black") {
-                             players.enter(selection::playerName(line));
-                           }
-                         });
+    frame::readTagPass(path, frame::Passes::Several,
+                       [&](std::string_view line, std::string_view first) {
+                         if (first == "[Event") {
+                           ++numGames;
+                         } else if (first == "[White" || first == "[Black") {
+                           players.enter(selection::playerName(line));
+                         }
+                       });
 
-    reports::TagLines input;
+    frame::TagLines input;
     input.open(path, frame::Passes::Several);
     GamesAndElos elos(players);
     input.readAll([&](std::string_view line, std::string_view first) { elos.onTag(line, first); });

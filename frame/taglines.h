@@ -1,22 +1,24 @@
-// One pass of a report tool over its PGN input: every line read as the
-// tools read it (trimmed, counted, its utf-8 marker cut), nothing stored,
-// and only the tag lines handed on.
+// One pass over a PGN input that looks only at its tag lines: every line
+// read as the tools read it (trimmed, counted, its utf-8 marker cut),
+// nothing stored, and only the tag lines handed on. The report tools, and
+// the tools that count the players of a file before they read its games,
+// read so.
 #pragma once
 
 #include <string_view>
 #include <type_traits>
 
-#include "frame/reader.h"
-#include "frame/tags.h"
-#include "frame/text.h"
+#include "reader.h"
+#include "tags.h"
+#include "text.h"
 
-namespace reports {
+namespace frame {
 
 class TagLines {
  public:
   // Opens the input, its line counter at 0; "File not found!" when it
   // cannot be (or, read in several passes, when it is no regular file).
-  void open(std::string_view path, frame::Passes passes) { input_.open(path, passes); }
+  void open(std::string_view path, Passes passes = Passes::One) { input_.open(path, passes); }
 
   // Reads to the end of the input, calling onTag(line, first) for each line
   // whose first token begins with "[".
@@ -27,27 +29,30 @@ class TagLines {
     while (input_.next(line)) {
       if (line.empty()) continue;
       // A trimmed line starts with its first token, unless the cut of a
-      // marker has left a separator in front.
+      // marker has left a separator in front. So a line whose first byte is
+      // neither "[" nor at most a blank has no tag key: most lines are
+      // movetext and end here. A first byte that is a control character
+      // but no separator heads the first token, which isTagKey turns away.
       const auto lead = static_cast<unsigned char>(line[0]);
       if (lead != '[' && lead > 0x20) continue;
-      const std::string_view first = frame::firstToken(line);
-      if (frame::isTagKey(first)) onTag(line, first);
+      const std::string_view first = firstToken(line);
+      if (isTagKey(first)) onTag(line, first);
     }
   }
 
   void close() { input_.close(); }
 
  private:
-  frame::LineReader input_;
+  LineReader input_;
 };
 
 // A whole pass: opens the input, reads it through onTag and closes it.
 template <typename OnTag>
-void readTagPass(std::string_view path, frame::Passes passes, OnTag&& onTag) {
+void readTagPass(std::string_view path, Passes passes, OnTag&& onTag) {
   TagLines input;
   input.open(path, passes);
   input.readAll(onTag);
   input.close();
 }
 
-}  // namespace reports
+}  // namespace frame
