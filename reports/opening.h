@@ -14,9 +14,9 @@
 #include <string>
 #include <string_view>
 
+#include "frame/codes.h"
 #include "frame/keytable.h"
 #include "frame/output.h"
-#include "selection/codes.h"
 
 namespace reports {
 

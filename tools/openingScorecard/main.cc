@@ -6,12 +6,12 @@
 
 #include "frame/fields.h"
 #include "frame/output.h"
+#include "frame/players.h"
 #include "frame/run.h"
 #include "frame/taglines.h"
 #include "frame/tags.h"
 #include "frame/text.h"
 #include "reports/opening.h"
-#include "selection/players.h"
 
 namespace {
 
@@ -132,7 +132,7 @@ class ColourPasses {
   // Whether a tag line of the colour names the player; every such line is
   // cut, whoever it names.
   bool names(std::string_view line) const {
-    return frame::equalsAnyCase(selection::playerName(line), player_);
+    return frame::equalsAnyCase(frame::playerName(line), player_);
   }
 
   // A pass over the input, which stays open until the next pass or

@@ -8,12 +8,12 @@
 
 #include "frame/game.h"
 #include "frame/keytable.h"
+#include "frame/numbers.h"
 #include "frame/output.h"
 #include "frame/pieces.h"
 #include "frame/reader.h"
 #include "frame/run.h"
 #include "selection/files.h"
-#include "selection/numbers.h"
 #include "selection/select.h"
 
 namespace {
@@ -40,7 +40,7 @@ void readNumbers(std::string_view path, NumberTable& numbers) {
   std::string_view line;
   while (side.next(line)) {
     if (line.empty()) continue;
-    numbers.insert(selection::numericArgument(line));
+    numbers.insert(frame::numericArgument(line));
   }
   side.close();
 }

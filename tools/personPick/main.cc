@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/codes.h"
 #include "frame/game.h"
 #include "frame/output.h"
 #include "frame/outputs.h"
@@ -15,7 +16,6 @@
 #include "frame/run.h"
 #include "frame/tags.h"
 #include "frame/text.h"
-#include "selection/codes.h"
 
 namespace {
 
@@ -142,12 +142,12 @@ class PersonPick final : public frame::GameHandler {
   };
 
   void readResult(std::string_view token) {
-    switch (selection::resultValue(token, true)) {
-      case selection::Result::WhiteWins: game_.whiteWins = true; break;
-      case selection::Result::BlackWins: game_.blackWins = true; break;
-      case selection::Result::Draw: game_.draws = true; break;
-      case selection::Result::Unfinished: game_.noResult = true; break;
-      case selection::Result::None: return;
+    switch (frame::resultValue(token, true)) {
+      case frame::Result::WhiteWins: game_.whiteWins = true; break;
+      case frame::Result::BlackWins: game_.blackWins = true; break;
+      case frame::Result::Draw: game_.draws = true; break;
+      case frame::Result::Unfinished: game_.noResult = true; break;
+      case frame::Result::None: return;
     }
     game_.resultDone = true;
   }

@@ -11,16 +11,16 @@
 
 #include "frame/fields.h"
 #include "frame/game.h"
+#include "frame/numbers.h"
 #include "frame/output.h"
 #include "frame/pieces.h"
+#include "frame/players.h"
 #include "frame/run.h"
 #include "frame/taglines.h"
 #include "frame/tags.h"
 #include "frame/text.h"
 #include "ratings/halfup.h"
 #include "ratings/merge.h"
-#include "selection/numbers.h"
-#include "selection/players.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ struct Rated {
   std::int64_t totalElo = 0;
   std::int64_t countElo = 0;
 };
-using Players = selection::PlayerTable<Rated>;
+using Players = frame::PlayerTable<Rated>;
 constexpr std::size_t kPlayers = 200000;
 
 // The player's mean Elo; 0 is no mean.
@@ -67,7 +67,7 @@ void collectPlayers(frame::TagLines& input, Players& players) {
     if (first == "[Event") {
       hasCurrent[0] = hasCurrent[1] = false;
     } else if (first == "[White" || first == "[Black") {
-      const std::string_view name = selection::playerName(line);
+      const std::string_view name = frame::playerName(line);
       players.enter(name);
       const std::size_t colour = first == "[White" ? 0 : 1;
       current[colour].assign(name);
@@ -76,7 +76,7 @@ void collectPlayers(frame::TagLines& input, Players& players) {
       try {
         const std::string_view token = frame::valueToken(line, first);
         if (token.size() <= 3) return;
-        const std::int32_t elo = selection::integerOrFail(frame::innerValue(token));
+        const std::int32_t elo = frame::integerOrFail(frame::innerValue(token));
         const std::size_t colour = first == "[WhiteElo" ? 0 : 1;
         Rated* player = hasCurrent[colour] ? players.find(current[colour]) : nullptr;
         if (player == nullptr) return;

@@ -7,13 +7,13 @@
 #include <memory>
 #include <string_view>
 
+#include "frame/numbers.h"
 #include "frame/output.h"
 #include "frame/pieces.h"
+#include "frame/players.h"
 #include "frame/run.h"
 #include "frame/taglines.h"
 #include "frame/tags.h"
-#include "selection/numbers.h"
-#include "selection/players.h"
 #include "selection/select.h"
 
 namespace {
@@ -29,7 +29,7 @@ const frame::Banner kBanner{
 constexpr std::array<std::string_view, 4> kOutputs = {"beforeList", "outO.pgn", "afterList",
                                                       "excludeO.pgn"};
 
-using Players = selection::PlayerTable<>;
+using Players = frame::PlayerTable<>;
 constexpr std::size_t kPlayers = 500000;
 
 // A pass over the tag lines of a PGN file: counts every "[White" and
@@ -99,7 +99,7 @@ class RegularsOnly final : public selection::SelectHandler {
   }
 
   bool isRegular(std::string_view line) const {
-    const selection::PlayerCount* player = players_.find(selection::playerName(line));
+    const frame::PlayerCount* player = players_.find(frame::playerName(line));
     return player != nullptr && player->games >= minimum_;
   }
 
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
     // The input is read twice: it must be a regular file.
     frame::TagLines counting;
     counting.open(run.arg(0), frame::Passes::Several);
-    const std::int32_t minimum = selection::numericArgument(run.arg(1));
+    const std::int32_t minimum = frame::numericArgument(run.arg(1));
 
     Players players(kPlayers);
     std::int64_t numGames = countPlayers(counting, players);

@@ -3,14 +3,14 @@
 // lines that name it and any further columns a tool keeps beside it; and
 // the name count line that lists an entry.
 //
-//   selection::PlayerTable<> players(500000);
+//   frame::PlayerTable<> players(500000);
 //   if (first == "[White" || first == "[Black") players.countLine(line);
 //   players.writeList(out);  // one name count line per player, ascending
 //
 // A tool with columns of its own gives a row type that holds a count:
 //
 //   struct Rated { std::int32_t games = 0; std::int64_t totalElo = 0; };
-//   selection::PlayerTable<Rated> players(150000);
+//   frame::PlayerTable<Rated> players(150000);
 //   players.countLine(line).totalElo += elo;
 #pragma once
 
@@ -19,12 +19,12 @@
 #include <string>
 #include <string_view>
 
-#include "frame/keytable.h"
-#include "frame/output.h"
-#include "frame/tags.h"
-#include "frame/text.h"
+#include "keytable.h"
+#include "output.h"
+#include "tags.h"
+#include "text.h"
 
-namespace selection {
+namespace frame {
 
 // A row of the player table without further columns.
 struct PlayerCount {
@@ -33,9 +33,7 @@ struct PlayerCount {
 
 // The trimmed player value of a "[White" or "[Black" line; "String Index
 // Out of Bounds error!" for a line shorter than 10.
-inline std::string_view playerName(std::string_view line) {
-  return frame::trim(frame::playerValue(line));
-}
+inline std::string_view playerName(std::string_view line) { return trim(playerValue(line)); }
 
 // ljust(name, 28) + 3 blanks + rjust(count, 5), appended to `out`.
 void appendNameCountLine(std::string& out, std::string_view name, std::int64_t count);
@@ -75,7 +73,7 @@ class PlayerTable {
 
   // One name count line per player, in ascending order; nothing for an
   // empty table.
-  void writeList(frame::Output& out) const {
+  void writeList(Output& out) const {
     std::string line;
     for (std::size_t i = 0; i < size(); ++i) {
       line.clear();
@@ -85,7 +83,7 @@ class PlayerTable {
   }
 
  private:
-  frame::KeyTable<std::string_view, Row> table_;
+  KeyTable<std::string_view, Row> table_;
 };
 
-}  // namespace selection
+}  // namespace frame
