@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "frame/gamereader.h"
 #include "frame/keytable.h"
 #include "frame/outputs.h"
 #include "frame/pieces.h"
 #include "frame/reader.h"
 #include "frame/run.h"
+#include "frame/summary.h"
 #include "frame/tags.h"
 #include "frame/text.h"
 #include "frame/workers.h"

@@ -6,11 +6,13 @@
 #include <string_view>
 
 #include "frame/failure.h"
+#include "frame/gamereader.h"
 #include "frame/numbers.h"
 #include "frame/output.h"
 #include "frame/pieces.h"
 #include "frame/run.h"
 #include "frame/scanner.h"
+#include "frame/summary.h"
 #include "streams/stream.h"
 
 namespace {

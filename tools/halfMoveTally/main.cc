@@ -10,6 +10,7 @@
 #include "frame/copy.h"
 #include "frame/failure.h"
 #include "frame/fields.h"
+#include "frame/gamereader.h"
 #include "frame/numbers.h"
 #include "frame/output.h"
 #include "frame/run.h"

@@ -9,6 +9,7 @@
 #include "frame/output.h"
 #include "frame/players.h"
 #include "frame/run.h"
+#include "frame/summary.h"
 #include "frame/taglines.h"
 #include "reports/similar.h"
 

@@ -8,6 +8,7 @@
 #include "frame/codes.h"
 #include "frame/outputs.h"
 #include "frame/run.h"
+#include "frame/summary.h"
 
 namespace {
 

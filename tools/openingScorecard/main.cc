@@ -8,6 +8,7 @@
 #include "frame/output.h"
 #include "frame/players.h"
 #include "frame/run.h"
+#include "frame/summary.h"
 #include "frame/taglines.h"
 #include "frame/tags.h"
 #include "frame/text.h"

@@ -5,6 +5,7 @@
 
 #include "frame/output.h"
 #include "frame/run.h"
+#include "frame/summary.h"
 #include "frame/taglines.h"
 #include "reports/opening.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/game.h"
+#include "frame/gamereader.h"
 #include "frame/keytable.h"
 #include "frame/numbers.h"
 #include "frame/output.h"

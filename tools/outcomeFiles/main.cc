@@ -7,6 +7,7 @@
 #include "frame/codes.h"
 #include "frame/outputs.h"
 #include "frame/run.h"
+#include "frame/summary.h"
 #include "frame/tags.h"
 
 namespace {

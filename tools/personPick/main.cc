@@ -10,10 +10,12 @@
 
 #include "frame/codes.h"
 #include "frame/game.h"
+#include "frame/gamereader.h"
 #include "frame/output.h"
 #include "frame/outputs.h"
 #include "frame/pieces.h"
 #include "frame/run.h"
+#include "frame/summary.h"
 #include "frame/tags.h"
 #include "frame/text.h"
 

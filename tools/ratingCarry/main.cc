@@ -11,11 +11,13 @@
 
 #include "frame/fields.h"
 #include "frame/game.h"
+#include "frame/gamereader.h"
 #include "frame/numbers.h"
 #include "frame/output.h"
 #include "frame/pieces.h"
 #include "frame/players.h"
 #include "frame/run.h"
+#include "frame/summary.h"
 #include "frame/taglines.h"
 #include "frame/tags.h"
 #include "frame/text.h"

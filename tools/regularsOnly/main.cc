@@ -12,6 +12,7 @@
 #include "frame/pieces.h"
 #include "frame/players.h"
 #include "frame/run.h"
+#include "frame/summary.h"
 #include "frame/taglines.h"
 #include "frame/tags.h"
 #include "selection/select.h"
