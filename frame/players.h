@@ -5,6 +5,7 @@
 //
 //   frame::PlayerTable<> players(500000);
 //   if (first == "[White" || first == "[Black") players.countLine(line);
+//   players.sort();
 //   players.writeList(out);  // one name count line per player, ascending
 //
 // A tool with columns of its own gives a row type that holds a count:
@@ -61,7 +62,11 @@ class PlayerTable {
   const Row* find(std::string_view name) const { return table_.find(name); }
   Row* find(std::string_view name) { return table_.find(name); }
 
-  // The players held and entry i in ascending order.
+  // Puts the players in ascending order, for the reads by position and the
+  // list, once every player is in (see KeyTable::sort()).
+  void sort() { table_.sort(); }
+
+  // The players held and, in the sorted table, entry i in ascending order.
   std::size_t size() const { return table_.size(); }
   bool empty() const { return table_.empty(); }
   std::string_view name(std::size_t i) const { return table_.key(i); }
@@ -71,8 +76,8 @@ class PlayerTable {
   // Empties the table; the capacity stays.
   void clear() { table_.clear(); }
 
-  // One name count line per player, in ascending order; nothing for an
-  // empty table.
+  // One name count line per player, in ascending order, of the sorted
+  // table; nothing for an empty table.
   void writeList(Output& out) const {
     std::string line;
     for (std::size_t i = 0; i < size(); ++i) {

@@ -45,6 +45,7 @@ TEST(PlayerTable, CountsTrimmedValuesInByteOrder) {
   players.countLine("[White \"Smith\"]");
   players.countLine("[Black \"\xC9lie\"]");
   ASSERT_EQ(players.size(), 5U);
+  players.sort();
   const char* names[] = {"", "Adams", "Smith", "smith", "\xC9lie"};
   const std::int32_t counts[] = {1, 2, 1, 1, 1};
   for (std::size_t i = 0; i < 5; ++i) {
@@ -89,6 +90,7 @@ TEST(PlayerTable, EmptiedTableFillsAgainAndListsInOrder) {
   players.count("x");  // the capacity counts from the emptying on
   ASSERT_EQ(players.size(), 3U);
   EXPECT_EQ(players.find("z")->games, 2);
+  players.sort();
 
   const std::string path = testing::tempPath("players", "list");
   {

@@ -190,7 +190,7 @@ std::int64_t countPairs(std::string_view path, PairTable& pairs) {
 // the budget's threads for parts of a job.
 void writeManifest(PairTable& pairs, frame::Output& manifest) {
   const std::size_t count = pairs.size();
-  if (count > 0) pairs.key(0);  // sorted once, before the threads read it
+  pairs.sort();  // once, before the threads read it
   constexpr std::size_t kPartLines = 32768;
   std::vector<std::string> texts(4);
   const auto make = [&pairs, &texts, count](std::size_t part, std::size_t from) {

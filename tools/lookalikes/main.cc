@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
         players.countLine(line);
       }
     });
+    players.sort();
 
     out.writeLine("\n         Name                   #Games\n");
     const std::int64_t similar = writeRuns(out, players);

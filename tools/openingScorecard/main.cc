@@ -60,6 +60,7 @@ class ColourPasses {
         table_.addKey(line);
       }
     });
+    table_.sort();
   }
 
   // Counts a game at its first "[ECO" line with a 6 to 8 character value

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
       }
     });
     input.close();
+    table.sort();
 
     input.open(run.arg(0), frame::Passes::Several);
     reports::CreditState credit(table);

@@ -35,6 +35,7 @@ constexpr std::size_t kNumbers = 2000000;
 
 // Every line of "numbers" that is not blank is one number, read as a
 // numeric argument (a decimal cut toward zero); blank lines are skipped.
+// The table is sorted for the lookups.
 void readNumbers(std::string_view path, NumberTable& numbers) {
   frame::LineReader side;
   side.open(path);
@@ -44,6 +45,7 @@ void readNumbers(std::string_view path, NumberTable& numbers) {
     numbers.insert(frame::numericArgument(line));
   }
   side.close();
+  numbers.sort();
 }
 
 // One piece of the input, read on a thread of its own: its games written in

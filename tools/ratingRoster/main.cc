@@ -237,6 +237,7 @@ int main(int argc, char** argv) {
     input.readAll([&](std::string_view line, std::string_view first) { elos.onTag(line, first); });
     elos.endGame();
 
+    players.sort();
     computeMeans(players);
     std::vector<std::uint32_t> byName(players.size());
     std::iota(byName.begin(), byName.end(), 0U);

@@ -128,6 +128,7 @@ int main(int argc, char** argv) {
 
     Players players(kPlayers);
     std::int64_t numGames = countPlayers(counting, players);
+    players.sort();
     players.writeList(before);
     before.close();
     counting.close();
@@ -155,6 +156,7 @@ int main(int argc, char** argv) {
       kept.open(out.name());
       numGames = countPlayers(kept, players);
       kept.close();
+      players.sort();
     }
     players.writeList(after);
     after.close();
