@@ -31,12 +31,13 @@ class TagLines {
       // A trimmed line starts with its first token, unless the cut of a
       // marker has left a separator in front. So a line whose first byte is
       // neither "[" nor at most a blank has no tag key: most lines are
-      // movetext and end here. A first byte that is a control character
-      // but no separator heads the first token, which isTagKey turns away.
+      // movetext and end here. A line that starts with "[" is a tag line;
+      // for the rest the first token decides (a first byte that is a control
+      // character but no separator heads it, and so makes no tag key).
       const auto lead = static_cast<unsigned char>(line[0]);
       if (lead != '[' && lead > 0x20) continue;
       const std::string_view first = firstToken(line);
-      if (isTagKey(first)) onTag(line, first);
+      if (lead == '[' || isTagKey(first)) onTag(line, first);
     }
   }
 
