@@ -17,4 +17,10 @@ void CopyFiles::saySummary(std::string_view inputName, std::optional<std::int64_
   sayFinished(finished.empty() ? std::string_view(out.name()) : finished);
 }
 
+void CopyHandler::endGame(GameBuffer& lines, std::size_t n, bool preamble) {
+  if (preamble) return;
+  lines.writeTo(out_, n);
+  ++written_;
+}
+
 }  // namespace frame

@@ -1,5 +1,6 @@
-// The files of a tool that copies its PGN input to one output through its
-// handler, as ratingDrop does: the output, created first, and the input.
+// The frame's copying handler, and the files of a tool that copies its PGN
+// input to one output through its handler, as ratingDrop does: the output,
+// created first, and the input.
 // This is the one way a one-output tool is wired:
 //
 //   constexpr std::array<std::string_view, 1> kOutputs = {"outJ.pgn"};
@@ -26,12 +27,31 @@
 #include <string_view>
 #include <type_traits>
 
+#include "game.h"
+#include "gamereader.h"
 #include "output.h"
 #include "pieces.h"
 #include "reader.h"
-#include "run.h"
+#include "summary.h"
 
 namespace frame {
+
+// The frame's copying tool: every game after the preamble is written whole
+// to one output; the preamble is dropped.
+class CopyHandler : public GameHandler {
+ public:
+  explicit CopyHandler(Output& out) : out_(out) {}
+  void endGame(GameBuffer& lines, std::size_t n, bool preamble) override;
+  std::int64_t written() const { return written_; }
+  // Adds the games written by the handler of a piece of the input, for a
+  // tool that keeps nothing else from game to game (see
+  // CopyFiles::openInPieces).
+  void add(const CopyHandler& piece) { written_ += piece.written_; }
+
+ protected:
+  Output& out_;
+  std::int64_t written_ = 0;
+};
 
 class CopyFiles {
  public:

@@ -1,8 +1,11 @@
 #include "keytable.h"
 
 #include <cstring>
+#include <stdexcept>
 
 namespace frame {
+
+void readBeforeSort() { throw std::logic_error("a key table read in order before sort()"); }
 
 std::string_view TextStore::keep(std::string_view text) {
   if (text.empty()) return {};

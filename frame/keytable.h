@@ -10,14 +10,25 @@
 //
 //   frame::KeyTable<std::string_view, std::int32_t> players(500000);
 //   ++players.insert(name).row;              // a new name starts at 0
+//   players.sort();
 //   for (std::size_t i = 0; i < players.size(); ++i)
 //     list(players.key(i), players.row(i));  // ascending order
 //
-// Inserting costs a hash lookup; the ascending order is made by one sort
-// when the table is next read by position, and is the order that placing
-// each new key before the first held key not smaller than it gives, repeats
-// included (a later repeat stands before the earlier ones). No slot is
-// allocated before it is used.
+// Inserting costs a hash lookup; the ascending order is made by one sort,
+// when sort() is called, and is the order that placing each new key before
+// the first held key not smaller than it gives, repeats included (a later
+// repeat stands before the earlier ones). No slot is allocated before it is
+// used.
+//
+// The reads in order (key(), row(), slotOf(), and find() and contains() in
+// a table of repeats) need the table sorted: sort() after the last
+// insertion, before them; read before it, they throw std::logic_error.
+// find() and contains() in a table of distinct keys need no sort.
+//
+// Threads: no const member changes the table, nor do the non-const row()
+// and find(), which only hand out a row to change. Any number of threads
+// may call these at once (each changing rows of its own), while no thread
+// inserts, sorts or clears: those run alone.
 #pragma once
 
 #include <algorithm>
@@ -49,6 +60,10 @@ class TextStore {
   std::size_t current_ = 0;                      // the block being filled
   std::size_t used_ = 0;                         // bytes used in it
 };
+
+// Throws std::logic_error: a key table was read in order before its sort.
+// Out of line, so that the reads that test for it stay small.
+[[noreturn, gnu::cold]] void readBeforeSort();
 
 // The rows of a table without columns.
 struct NoColumns {};
@@ -124,7 +139,7 @@ class KeyTable {
   // The row of an equal key, or nullptr when none is held; valid until the
   // next insertion. Distinct keys are found by their hash, which gives the
   // one slot that halving would; in a table of repeats it is the row of the
-  // slot that slotOf() finds.
+  // slot that slotOf() finds, in the sorted table.
   Row* find(Key key) { return const_cast<Row*>(static_cast<const KeyTable*>(this)->find(key)); }
   const Row* find(Key key) const {
     if (distinct_) {
@@ -140,7 +155,7 @@ class KeyTable {
   // high = size - 1, middle = (low + high) / 2, equality tested before
   // order at each step; among repeats, the first equal key it meets.
   std::optional<std::size_t> slotOf(Key key) const {
-    ensureSorted();
+    requireSorted();
     std::size_t low = 0;
     std::size_t high = entries_.size();  // one above the search's high
     while (low < high) {
@@ -156,17 +171,25 @@ class KeyTable {
     return std::nullopt;
   }
 
-  // Entry i in ascending order, 0 <= i < size().
+  // Puts the entries in ascending order; nothing when they are in it. An
+  // insertion takes the table out of order again.
+  void sort() {
+    if (!sorted_) makeOrder();
+  }
+  // Whether the table is in order: nothing inserted since sort() or clear().
+  bool sorted() const { return sorted_; }
+
+  // Entry i in ascending order, 0 <= i < size(), in the sorted table.
   Key key(std::size_t i) const {
-    ensureSorted();
+    requireSorted();
     return entries_[order_[i]].key;
   }
   Row& row(std::size_t i) {
-    ensureSorted();
+    requireSorted();
     return entries_[order_[i]].row;
   }
   const Row& row(std::size_t i) const {
-    ensureSorted();
+    requireSorted();
     return entries_[order_[i]].row;
   }
 
@@ -230,10 +253,16 @@ class KeyTable {
     std::uint32_t rest;  // the text's bytes from the lead's on, 9 for more than 8
   };
 
+  void requireSorted() const {
+    if (!sorted_) [[unlikely]]
+      readBeforeSort();
+  }
+
   // Ascending keys; equal keys with the later insertion first, where the
-  // scan for the first key not smaller puts it.
-  void ensureSorted() const {
-    if (sorted_) return;
+  // scan for the first key not smaller puts it. Out of line: the sort is
+  // made once, and stays out of the reading loops of the function that
+  // asks for it.
+  [[gnu::noinline]] void makeOrder() {
     // Each item carries eight bytes of its key as a number (a text key) or
     // the key itself, so that the comparisons stay in the items.
     std::vector<Item> items(entries_.size());
@@ -360,11 +389,11 @@ class KeyTable {
 
   std::size_t capacity_;
   bool distinct_;
-  std::vector<Entry> entries_;                // in insertion order
-  std::vector<std::uint64_t> hashes_;         // per entry, distinct tables only
-  std::vector<std::uint64_t> buckets_;        // entry ids and hash halves, open addressing
-  mutable std::vector<std::uint32_t> order_;  // entry ids in ascending order
-  mutable bool sorted_ = true;
+  std::vector<Entry> entries_;          // in insertion order
+  std::vector<std::uint64_t> hashes_;   // per entry, distinct tables only
+  std::vector<std::uint64_t> buckets_;  // entry ids and hash halves, open addressing
+  std::vector<std::uint32_t> order_;    // entry ids in ascending order, once sorted
+  bool sorted_ = true;
   TextStore texts_;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ TEST(KeyTable, EmptyTableHoldsNothing) {
   EXPECT_EQ(table.find(""), nullptr);
   EXPECT_FALSE(table.slotOf("a").has_value());
   table.insert("x").row = 1;
+  table.sort();
   EXPECT_EQ(table.key(0), "x");
 }
 
@@ -35,6 +37,7 @@ TEST(KeyTable, KeysAscendByUnsignedBytesWithRowsBesideThem) {
   const std::vector<std::string> given{"b",     "a", "c", "smith", "Smith", "Abc",  "Ab",  "Z",
                                        "\xE9t", "z", "",  "a\0b"s, "a\0"s,  "\x7F", "\xFF"};
   for (std::size_t i = 0; i < given.size(); ++i) table.insert(given[i]).row = static_cast<int>(i);
+  table.sort();
   const std::vector<std::string> expected{"",      "Ab",   "Abc",   "Smith", "Z",
                                           "a",     "a\0"s, "a\0b"s, "b",     "c",
                                           "smith", "z",    "\x7F",  "\xE9t", "\xFF"};
@@ -64,6 +67,7 @@ TEST(KeyTable, KeyAlreadyHeldGivesItsRowBack) {
 TEST(KeyTable, CountsGrowPerInsertion) {
   KeyTable<std::string_view, std::int32_t> players(10);
   for (std::string_view name : {"b", "a", "b", "b", ""}) ++players.insert(name).row;
+  players.sort();
   ASSERT_EQ(players.size(), 3u);
   EXPECT_EQ(players.key(0), "");
   EXPECT_EQ(players.row(0), 1);
@@ -88,6 +92,7 @@ TEST(KeyTable, FirstNewKeyBeyondTheCapacityFailsAtTheCurrentLine) {
     EXPECT_EQ(failure.line, "the line");
   }
   current() = {};
+  table.sort();
   EXPECT_EQ(keysOf(table), (std::vector<std::string>{"a", "b", "c"}));
   EXPECT_EQ(*table.find("b"), 1);
   EXPECT_EQ(table.find("d"), nullptr);
@@ -96,6 +101,7 @@ TEST(KeyTable, FirstNewKeyBeyondTheCapacityFailsAtTheCurrentLine) {
 TEST(KeyTable, RepeatsTableOfIntegers) {
   KeyTable<std::int32_t> numbers(4, KeyRepeats::Held);
   for (std::int32_t n : {3, 1, 3, -2}) EXPECT_TRUE(numbers.insert(n).added);
+  numbers.sort();
   ASSERT_EQ(numbers.size(), 4u);
   EXPECT_EQ(numbers.key(0), -2);
   EXPECT_EQ(numbers.key(1), 1);
@@ -112,11 +118,13 @@ TEST(KeyTable, RepeatsTableOfIntegers) {
 TEST(KeyTable, NewRepeatGoesBeforeEqualKeysAndHalvingMeetsItsMiddle) {
   KeyTable<std::int32_t, int> table(10, KeyRepeats::Held);
   for (int tag = 1; tag <= 5; ++tag) table.insert(7).row = tag;
+  table.sort();
   for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(table.row(i), static_cast<int>(5 - i));
   // low 0, high 4: the middle slot 2 is equal at once.
   EXPECT_EQ(table.slotOf(7), 2u);
   EXPECT_EQ(*table.find(7), 3);
   table.insert(1).row = 0;
+  table.sort();
   // low 0, high 5, middle 2: the third slot, the second of the run.
   EXPECT_EQ(table.slotOf(7), 2u);
   EXPECT_EQ(*table.find(7), 4);
@@ -175,6 +183,7 @@ void compareWithSlowTable(KeyRepeats repeats) {
     }
   }
   ASSERT_EQ(table.size(), slow.keys.size());
+  table.sort();
   for (std::size_t i = 0; i < slow.keys.size(); ++i) {
     ASSERT_EQ(table.key(i), slow.keys[i]) << i;
     ASSERT_EQ(table.row(i), slow.rows[i]) << i;
@@ -211,6 +220,7 @@ TEST(KeyTable, LongKeysAlikeOverManyBytesAscend) {
       return a.second > b.second;
     });
     ASSERT_EQ(table.size(), expected.size());
+    table.sort();
     for (std::size_t i = 0; i < expected.size(); ++i) {
       ASSERT_EQ(table.key(i), expected[i].first) << i;
       if (repeats == KeyRepeats::Held) {
@@ -224,11 +234,47 @@ TEST(KeyTable, InsertionsAfterReadingInOrderAreSortedAgain) {
   Names table(10);
   table.insert("m");
   table.insert("c");
+  table.sort();
   EXPECT_EQ(keysOf(table), (std::vector<std::string>{"c", "m"}));
   table.insert("a");
   table.insert("x");
+  EXPECT_FALSE(table.sorted());
+  table.sort();
   EXPECT_EQ(keysOf(table), (std::vector<std::string>{"a", "c", "m", "x"}));
   EXPECT_EQ(table.slotOf("m"), 2u);
+}
+
+// The order is made by sort() alone: a read in order before it is refused,
+// and no const read sorts the table. Distinct keys are found unsorted.
+TEST(KeyTable, ReadsInOrderWaitForTheSort) {
+  Names table(10);
+  EXPECT_TRUE(table.sorted());
+  table.insert("m").row = 1;
+  table.insert("c").row = 2;
+  const Names& reader = table;
+  EXPECT_FALSE(reader.sorted());
+  EXPECT_THROW(reader.key(0), std::logic_error);
+  EXPECT_THROW(reader.row(0), std::logic_error);
+  EXPECT_THROW(table.row(0), std::logic_error);
+  EXPECT_THROW(reader.slotOf("m"), std::logic_error);
+  EXPECT_EQ(*reader.find("c"), 2);
+  EXPECT_TRUE(reader.contains("m"));
+  EXPECT_FALSE(reader.sorted());
+  table.sort();
+  EXPECT_TRUE(reader.sorted());
+  table.sort();  // sorted already: nothing to do
+  EXPECT_EQ(keysOf(reader), (std::vector<std::string>{"c", "m"}));
+  EXPECT_EQ(reader.row(1), 1);
+
+  // A table of repeats is looked in by halving: its lookups wait too.
+  KeyTable<std::int32_t> numbers(10, KeyRepeats::Held);
+  numbers.insert(4);
+  EXPECT_THROW(numbers.contains(4), std::logic_error);
+  EXPECT_THROW(numbers.find(4), std::logic_error);
+  numbers.sort();
+  EXPECT_TRUE(numbers.contains(4));
+  table.clear();
+  EXPECT_TRUE(table.sorted());
 }
 
 TEST(KeyTable, ClearEmptiesAndTheTableFillsAgain) {
@@ -241,6 +287,7 @@ TEST(KeyTable, ClearEmptiesAndTheTableFillsAgain) {
   EXPECT_EQ(table.find("b"), nullptr);
   table.insert("y").row = table.keep(longText);
   table.insert("x");
+  table.sort();
   EXPECT_EQ(table.key(0), "x");
   EXPECT_EQ(table.row(1), longText);
   EXPECT_THROW(table.insert("z"), ToolFailure);
@@ -255,6 +302,7 @@ TEST(KeyTable, KeysOutliveTheTextsTheyWereCopiedFrom) {
   }
   buffer.assign(buffer.size(), '#');
   EXPECT_EQ(table.size(), 50000u);
+  table.sort();
   EXPECT_EQ(table.key(0), "name 0");
   EXPECT_EQ(*table.find("name 49999"), 49999);
   EXPECT_EQ(*table.find("name 12345"), 12345);
@@ -271,6 +319,7 @@ TEST(KeyTable, LargeTablesSortedInPartsAscendAsOneSortWould) {
     texts.push_back(leads[random() % std::size(leads)] + std::to_string(random() % 90000));
   Names table(texts.size());
   for (const std::string& text : texts) table.insert(text);
+  table.sort();
   std::vector<std::string> expected(texts);
   std::sort(expected.begin(), expected.end());
   expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
@@ -284,6 +333,7 @@ TEST(KeyTable, LargeTablesSortedInPartsAscendAsOneSortWould) {
     numbers.insert(key).row = i;
     inserted.emplace_back(key, i);
   }
+  numbers.sort();
   std::sort(inserted.begin(), inserted.end(), [](const auto& a, const auto& b) {
     return a.first != b.first ? a.first < b.first : a.second > b.second;
   });

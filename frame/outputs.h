@@ -26,6 +26,7 @@
 
 #include "failure.h"
 #include "game.h"
+#include "gamereader.h"
 #include "output.h"
 #include "pieces.h"
 #include "run.h"

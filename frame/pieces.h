@@ -58,8 +58,8 @@
 #include <vector>
 
 #include "failure.h"
+#include "gamereader.h"
 #include "output.h"
-#include "run.h"
 #include "settings.h"
 #include "workers.h"
 

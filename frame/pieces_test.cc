@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "frame/failure.h"
+#include "frame/gamereader.h"
 #include "frame/output.h"
-#include "frame/run.h"
 #include "frame/settings.h"
 #include "frame/test_files.h"
 

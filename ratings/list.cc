@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "frame/failure.h"
+#include "frame/numbers.h"
 #include "frame/text.h"
 #include "halfup.h"
-#include "selection/numbers.h"
 
 namespace ratings {
 
@@ -24,7 +24,7 @@ ListRow takeRow(std::string_view line, ListFile kind, bool rowsTaken, std::strin
   const std::string_view rank = frame::firstToken(line);
   if (rank.empty())
     frame::fail(rowsTaken ? frame::Failure::StringIndexOutOfBounds : frame::Failure::NumberFormat);
-  const std::int32_t rankValue = selection::integerOrFail(rank);
+  const std::int32_t rankValue = frame::integerOrFail(rank);
   const std::size_t nameFrom = rankValue > 999 ? 5 : 4;
 
   const std::size_t colon =
@@ -42,7 +42,7 @@ ListRow takeRow(std::string_view line, ListFile kind, bool rowsTaken, std::strin
     row.rating = field;
     return row;
   }
-  const std::optional<double> value = selection::readDecimal(field);
+  const std::optional<double> value = frame::readDecimal(field);
   if (!value) frame::fail(frame::Failure::NumberFormat);
   scratch.clear();
   frame::appendDecimal(scratch, halfUp(*value));

@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "frame/game.h"
+#include "frame/players.h"
 #include "frame/tags.h"
-#include "selection/players.h"
 
 namespace ratings {
 
@@ -73,9 +73,9 @@ class EloMerge {
     } else if (first == "[BlackElo") {
       ownLine(lines, kBlack);
     } else if (first == "[White") {
-      lookUp(kWhite, find(Colour::White, selection::playerName(line)));
+      lookUp(kWhite, find(Colour::White, frame::playerName(line)));
     } else if (first == "[Black") {
-      lookUp(kBlack, find(Colour::Black, selection::playerName(line)));
+      lookUp(kBlack, find(Colour::Black, frame::playerName(line)));
     } else if (first == "[Result") {
       insert(lines);
     }

@@ -2,19 +2,19 @@
 
 #include "frame/failure.h"
 #include "frame/fields.h"
+#include "frame/numbers.h"
 #include "frame/run.h"
 #include "frame/tags.h"
 #include "frame/text.h"
-#include "selection/numbers.h"
 
 namespace reports {
 
 std::int32_t ecoLength(std::string_view argument) {
-  const std::optional<double> number = selection::readDecimal(argument);
+  const std::optional<double> number = frame::readDecimal(argument);
   if (!number) frame::fail(frame::Failure::NumberFormat);
   // The range is judged before the cut: 4.5 and 0.9 are refused.
   if (!(*number >= 1.0 && *number <= 4.0)) frame::refuse("\nECO length value must be 1 to 4");
-  return selection::cutToInteger(*number);
+  return frame::cutToInteger(*number);
 }
 
 std::int64_t scoreTenths(std::int64_t wins, std::int64_t draws, std::int64_t losses) {
@@ -48,20 +48,19 @@ void appendScoreAndCounts(std::string& out, std::int64_t wins, std::int64_t draw
 }
 
 bool ResultFlags::set(std::string_view token) {
-  switch (selection::resultValue(token)) {
-    case selection::Result::WhiteWins: whiteWins = true; return true;
-    case selection::Result::BlackWins: blackWins = true; return true;
-    case selection::Result::Draw: draw = true; return true;
+  switch (frame::resultValue(token)) {
+    case frame::Result::WhiteWins: whiteWins = true; return true;
+    case frame::Result::BlackWins: blackWins = true; return true;
+    case frame::Result::Draw: draw = true; return true;
     default: return false;
   }
 }
 
 void OpeningTable::addKey(std::string_view line) {
   // Values are at most 5 long, so taking 5 keeps them whole.
-  const selection::EcoRule rule{
+  const frame::EcoRule rule{
       .minToken = 6, .maxToken = 8, .trimmed = true, .take = static_cast<std::size_t>(ecoLength_)};
-  if (const std::optional<std::string_view> key = selection::ecoValue(line, rule))
-    table_.insert(*key);
+  if (const std::optional<std::string_view> key = frame::ecoValue(line, rule)) table_.insert(*key);
 }
 
 std::optional<std::string_view> OpeningTable::countingKey(std::string_view line) const {

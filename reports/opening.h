@@ -14,9 +14,9 @@
 #include <string>
 #include <string_view>
 
+#include "frame/codes.h"
 #include "frame/keytable.h"
 #include "frame/output.h"
-#include "selection/codes.h"
 
 namespace reports {
 
@@ -80,6 +80,10 @@ class OpeningTable {
 
   // The counts of a key held, or nullptr.
   Tally* find(std::string_view key) { return table_.find(key); }
+
+  // Puts the keys in order, once the key pass has entered them all: the
+  // rows and the totals read the sorted table.
+  void sort() { table_.sort(); }
 
   // Credits a game to a key's counts by the result flags: `wins` for the
   // player's win (White's, or Black's when `asBlack`), `losses` for the

@@ -19,9 +19,10 @@
 #include <string_view>
 #include <type_traits>
 
+#include "frame/gamereader.h"
 #include "frame/output.h"
 #include "frame/pieces.h"
-#include "frame/run.h"
+#include "frame/summary.h"
 #include "select.h"
 
 namespace selection {

@@ -33,6 +33,7 @@
 #include "frame/output.h"
 #include "frame/pieces.h"
 #include "frame/run.h"
+#include "frame/summary.h"
 #include "frame/tags.h"
 #include "frame/text.h"
 #include "select.h"

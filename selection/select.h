@@ -7,8 +7,9 @@
 #include <string_view>
 
 #include "frame/game.h"
+#include "frame/gamereader.h"
 #include "frame/output.h"
-#include "frame/run.h"
+#include "frame/summary.h"
 
 namespace selection {
 

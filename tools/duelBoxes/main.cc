@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "frame/gamereader.h"
 #include "frame/keytable.h"
 #include "frame/outputs.h"
 #include "frame/pieces.h"
 #include "frame/reader.h"
 #include "frame/run.h"
+#include "frame/summary.h"
 #include "frame/tags.h"
 #include "frame/text.h"
 #include "frame/workers.h"
@@ -193,7 +195,7 @@ std::int64_t countPairs(std::string_view path, PairTable& pairs) {
 // and the whole run takes 1.06 s against 1.15 s.
 void writeManifest(PairTable& pairs, frame::Output& manifest) {
   const std::size_t count = pairs.size();
-  if (count > 0) pairs.key(0);  // sorted once, before the threads read it
+  pairs.sort();  // once, before the threads read it
   constexpr std::size_t kPartLines = 32768;
   std::vector<std::string> texts(4);
   const auto make = [&pairs, &texts, count](std::size_t part, std::size_t from) {

@@ -16,6 +16,7 @@
 #include "frame/reader.h"
 #include "frame/run.h"
 #include "frame/segments.h"
+#include "frame/summary.h"
 #include "frame/tags.h"
 #include "frame/text.h"
 

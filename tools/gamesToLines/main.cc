@@ -6,11 +6,13 @@
 #include <string_view>
 
 #include "frame/failure.h"
+#include "frame/gamereader.h"
+#include "frame/numbers.h"
 #include "frame/output.h"
 #include "frame/pieces.h"
 #include "frame/run.h"
 #include "frame/scanner.h"
-#include "selection/numbers.h"
+#include "frame/summary.h"
 #include "streams/stream.h"
 
 namespace {
@@ -28,7 +30,7 @@ constexpr std::array<std::string_view, 2> kOutputs = {"outStream", "outStream2"}
 // The optional width, from 40 to 100. No output depends on it: every line
 // is written whole.
 std::int32_t lineWidth(std::string_view argument) {
-  const std::int32_t width = selection::numericArgument(argument);
+  const std::int32_t width = frame::numericArgument(argument);
   return width < 40 ? 40 : width > 100 ? 100 : width;
 }
 

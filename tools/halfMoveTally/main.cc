@@ -10,12 +10,13 @@
 #include "frame/copy.h"
 #include "frame/failure.h"
 #include "frame/fields.h"
+#include "frame/gamereader.h"
+#include "frame/numbers.h"
 #include "frame/output.h"
 #include "frame/run.h"
 #include "frame/scanner.h"
 #include "frame/tags.h"
 #include "frame/text.h"
-#include "selection/numbers.h"
 
 namespace {
 
@@ -287,7 +288,7 @@ class HalfMoveTally final : public frame::GameHandler {
   void plyCountLine(std::string_view line) {
     hasPlyTag_ = true;
     const std::int32_t value =
-        selection::integerOrFail(frame::trim(frame::innerValue(frame::valueToken(line))));
+        frame::integerOrFail(frame::trim(frame::innerValue(frame::valueToken(line))));
     if (value < 0 || value >= kPlyCounts) frame::fail(frame::Failure::ArrayIndexOutOfBounds);
     tally(value);
   }

@@ -9,6 +9,7 @@
 #include "frame/output.h"
 #include "frame/reader.h"
 #include "frame/run.h"
+#include "frame/summary.h"
 #include "frame/tags.h"
 #include "frame/text.h"
 

@@ -8,6 +8,7 @@
 #include "frame/copy.h"
 #include "frame/failure.h"
 #include "frame/fields.h"
+#include "frame/gamereader.h"
 #include "frame/output.h"
 #include "frame/run.h"
 #include "frame/tags.h"

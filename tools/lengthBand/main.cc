@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "frame/numbers.h"
 #include "frame/run.h"
 #include "frame/tags.h"
 #include "selection/files.h"
-#include "selection/numbers.h"
 #include "selection/select.h"
 
 namespace {
@@ -34,7 +34,7 @@ class LengthBand final : public selection::SelectHandler {
     if (first != "[PlyCount") return;
     ++plyCountTags;
     const std::string_view value = frame::trim(frame::innerValue(frame::valueToken(line)));
-    const std::int32_t plies = selection::integerOrFail(value);
+    const std::int32_t plies = frame::integerOrFail(value);
     if (plies >= minPlies && (!band || plies <= maxPlies)) keep = true;
   }
 
@@ -55,9 +55,9 @@ int main(int argc, char** argv) {
     files.open(run.arg(0));
     // The bounds are read only once the input is open.
     LengthBand tool(files.out, files.exclude);
-    tool.minPlies = selection::numericArgument(run.arg(1));
+    tool.minPlies = frame::numericArgument(run.arg(1));
     if (run.argCount() == 3) {
-      tool.maxPlies = selection::numericArgument(run.arg(2));
+      tool.maxPlies = frame::numericArgument(run.arg(2));
       tool.band = true;
     }
     files.readAll(tool);

@@ -7,10 +7,11 @@
 #include <string_view>
 
 #include "frame/output.h"
+#include "frame/players.h"
 #include "frame/run.h"
+#include "frame/summary.h"
+#include "frame/taglines.h"
 #include "reports/similar.h"
-#include "reports/taglines.h"
-#include "selection/players.h"
 
 namespace {
 
@@ -24,14 +25,14 @@ constexpr std::size_t kNames = 500000;
 
 // Each run of similar neighbours as one block, an empty line after every
 // run but one that ends with the last name. The names written.
-std::int64_t writeRuns(frame::Output& out, const selection::PlayerTable<>& players) {
+std::int64_t writeRuns(frame::Output& out, const frame::PlayerTable<>& players) {
   std::int64_t written = 0;      // the name lines written
   bool previousWritten = false;  // the name before the current one was written
   bool runOpen = false;          // a run written since the last empty line
   std::string line;
   const auto writeName = [&](std::size_t i) {
     line.clear();
-    selection::appendNameCountLine(line, players.name(i), players.row(i).games);
+    frame::appendNameCountLine(line, players.name(i), players.row(i).games);
     out.writeLine(line);
     ++written;
   };
@@ -62,9 +63,9 @@ int main(int argc, char** argv) {
     run.clashTest(0, kOutputs);
 
     frame::Output out(kOutputs[0]);
-    reports::TagLines input;
+    frame::TagLines input;
     input.open(run.arg(0), frame::Passes::One);
-    selection::PlayerTable<> players(kNames);
+    frame::PlayerTable<> players(kNames);
     std::int64_t numGames = 0;
     input.readAll([&](std::string_view line, std::string_view first) {
       if (first == "[Event") {
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
         players.countLine(line);
       }
     });
+    players.sort();
 
     out.writeLine("\n         Name                   #Games\n");
     const std::int64_t similar = writeRuns(out, players);

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "frame/codes.h"
 #include "frame/outputs.h"
 #include "frame/run.h"
-#include "selection/codes.h"
+#include "frame/summary.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ bool hasOutputShape(std::string_view upper) {
 
 // The value token 6 to 8 long, its inner value untrimmed, the code its
 // first three characters.
-constexpr selection::EcoRule kEcoTag{.minToken = 6, .maxToken = 8, .trimmed = false, .take = 3};
+constexpr frame::EcoRule kEcoTag{.minToken = 6, .maxToken = 8, .trimmed = false, .take = 3};
 
 class OpeningCodeFiles final : public frame::SplitHandler {
  public:
@@ -57,7 +58,7 @@ class OpeningCodeFiles final : public frame::SplitHandler {
   void onTag(frame::GameBuffer&, std::string_view line, std::string_view first) override {
     if (first != "[ECO") return;
     ++ecoLines;
-    const std::optional<std::string_view> code = selection::ecoValue(line, kEcoTag);
+    const std::optional<std::string_view> code = frame::ecoValue(line, kEcoTag);
     if (!code) {
       outputs.routeOnly(kNone);
       return;

@@ -6,6 +6,7 @@
 
 #include "frame/outputs.h"
 #include "frame/run.h"
+#include "frame/summary.h"
 #include "frame/tags.h"
 
 namespace {

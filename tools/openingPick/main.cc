@@ -4,9 +4,9 @@
 #include <optional>
 #include <string_view>
 
+#include "frame/codes.h"
 #include "frame/run.h"
 #include "selection/arguments.h"
-#include "selection/codes.h"
 #include "selection/files.h"
 #include "selection/select.h"
 
@@ -24,13 +24,11 @@ constexpr std::array<std::string_view, 2> kOutputs = {"outQ.pgn", "excludeQ.pgn"
 
 // A code argument is taken as typed: three characters, a capital and two
 // digits.
-bool isCodeArgument(std::string_view code) {
-  return code.size() == 3 && selection::isEcoCode(code);
-}
+bool isCodeArgument(std::string_view code) { return code.size() == 3 && frame::isEcoCode(code); }
 
 // The value token 6 to 8 long, its inner value untrimmed, the first three
 // characters.
-constexpr selection::EcoRule kEcoTag{.minToken = 6, .maxToken = 8, .trimmed = false, .take = 3};
+constexpr frame::EcoRule kEcoTag{.minToken = 6, .maxToken = 8, .trimmed = false, .take = 3};
 
 class OpeningPick final : public selection::SelectHandler {
  public:
@@ -45,7 +43,7 @@ class OpeningPick final : public selection::SelectHandler {
   // changes nothing.
   void onLine(frame::GameBuffer&, std::string_view line, std::string_view first) override {
     if (first != "[ECO") return;
-    const std::optional<std::string_view> code = selection::ecoValue(line, kEcoTag);
+    const std::optional<std::string_view> code = frame::ecoValue(line, kEcoTag);
     if (!code) {
       keep = false;
     } else if (eco2_.empty() ? *code == eco1_ : eco1_ <= *code && *code <= eco2_) {

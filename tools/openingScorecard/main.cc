@@ -6,12 +6,13 @@
 
 #include "frame/fields.h"
 #include "frame/output.h"
+#include "frame/players.h"
 #include "frame/run.h"
+#include "frame/summary.h"
+#include "frame/taglines.h"
 #include "frame/tags.h"
 #include "frame/text.h"
 #include "reports/opening.h"
-#include "reports/taglines.h"
-#include "selection/players.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ class ColourPasses {
         table_.addKey(line);
       }
     });
+    table_.sort();
   }
 
   // Counts a game at its first "[ECO" line with a 6 to 8 character value
@@ -132,7 +134,7 @@ class ColourPasses {
   // Whether a tag line of the colour names the player; every such line is
   // cut, whoever it names.
   bool names(std::string_view line) const {
-    return frame::equalsAnyCase(selection::playerName(line), player_);
+    return frame::equalsAnyCase(frame::playerName(line), player_);
   }
 
   // A pass over the input, which stays open until the next pass or
@@ -150,7 +152,7 @@ class ColourPasses {
   bool black_;
   std::string_view playerKey_;
   std::int64_t counted_ = 0;  // the games of this colour counted, for its TOTAL line
-  reports::TagLines input_;
+  frame::TagLines input_;
 };
 
 }  // namespace

@@ -5,8 +5,9 @@
 
 #include "frame/output.h"
 #include "frame/run.h"
+#include "frame/summary.h"
+#include "frame/taglines.h"
 #include "reports/opening.h"
-#include "reports/taglines.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
 
     reports::OpeningTable table(kKeys, ecoLength);
     frame::Output out(kOutputs[0]);
-    reports::TagLines input;
+    frame::TagLines input;
 
     input.open(run.arg(0), frame::Passes::Several);
     std::int64_t gameTotal = 0;
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
       }
     });
     input.close();
+    table.sort();
 
     input.open(run.arg(0), frame::Passes::Several);
     reports::CreditState credit(table);

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "frame/game.h"
+#include "frame/gamereader.h"
 #include "frame/keytable.h"
+#include "frame/numbers.h"
 #include "frame/output.h"
 #include "frame/pieces.h"
 #include "frame/reader.h"
 #include "frame/run.h"
 #include "selection/files.h"
-#include "selection/numbers.h"
 #include "selection/select.h"
 
 namespace {
@@ -34,15 +35,17 @@ constexpr std::size_t kNumbers = 2000000;
 
 // Every line of "numbers" that is not blank is one number, read as a
 // numeric argument (a decimal cut toward zero); blank lines are skipped.
+// The table is sorted for the lookups.
 void readNumbers(std::string_view path, NumberTable& numbers) {
   frame::LineReader side;
   side.open(path);
   std::string_view line;
   while (side.next(line)) {
     if (line.empty()) continue;
-    numbers.insert(selection::numericArgument(line));
+    numbers.insert(frame::numericArgument(line));
   }
   side.close();
+  numbers.sort();
 }
 
 // One piece of the input, read on a thread of its own: its games written in

@@ -4,10 +4,11 @@
 #include <exception>
 #include <string_view>
 
+#include "frame/codes.h"
 #include "frame/outputs.h"
 #include "frame/run.h"
+#include "frame/summary.h"
 #include "frame/tags.h"
-#include "selection/codes.h"
 
 namespace {
 
@@ -34,10 +35,10 @@ class OutcomeFiles final : public frame::SplitHandler {
   // changes nothing.
   void onTag(frame::GameBuffer&, std::string_view line, std::string_view first) override {
     if (first != "[Result") return;
-    switch (selection::resultValue(frame::valueToken(line, first))) {
-      case selection::Result::WhiteWins: add(kWhite); break;
-      case selection::Result::Draw: add(kDraw); break;
-      case selection::Result::BlackWins: add(kBlack); break;
+    switch (frame::resultValue(frame::valueToken(line, first))) {
+      case frame::Result::WhiteWins: add(kWhite); break;
+      case frame::Result::Draw: add(kDraw); break;
+      case frame::Result::BlackWins: add(kBlack); break;
       default: break;
     }
   }

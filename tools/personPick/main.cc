@@ -8,12 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "frame/codes.h"
+#include "frame/gamereader.h"
 #include "frame/outputs.h"
 #include "frame/pieces.h"
 #include "frame/run.h"
+#include "frame/summary.h"
 #include "frame/tags.h"
 #include "frame/text.h"
-#include "selection/codes.h"
 
 namespace {
 
@@ -97,23 +99,23 @@ class PersonPick final : public frame::SplitHandler {
     Outcome outcome = Outcome::Unknown;
   };
 
-  static unsigned bit(selection::Result result) { return 1U << static_cast<unsigned>(result); }
-  bool read(selection::Result result) const { return (game_.results & bit(result)) != 0; }
+  static unsigned bit(frame::Result result) { return 1U << static_cast<unsigned>(result); }
+  bool read(frame::Result result) const { return (game_.results & bit(result)) != 0; }
 
   Named named(std::string_view line) const {
     return frame::equalsAnyCase(frame::playerValue(line), name_) ? Named::Player : Named::Other;
   }
 
   void readResult(std::string_view token) {
-    const selection::Result result = selection::resultValue(token, true);
-    if (result != selection::Result::None) game_.results |= bit(result);
+    const frame::Result result = frame::resultValue(token, true);
+    if (result != frame::Result::None) game_.results |= bit(result);
   }
 
   // The player's outcome: the first that applies. The results and colours
   // only ever add up within a game, so the latest judgement is the best
   // one made.
   void judge() {
-    using selection::Result;
+    using frame::Result;
     const bool white = game_.white.isPlayer;
     const bool black = game_.black.isPlayer;
     if ((white && read(Result::WhiteWins)) || (black && read(Result::BlackWins))) {
@@ -134,7 +136,7 @@ class PersonPick final : public frame::SplitHandler {
       case Outcome::Draw: outputs.route(kDraw); break;
       case Outcome::Loss: outputs.route(kLose); break;
       case Outcome::Unknown:
-        if (read(selection::Result::Unfinished)) outputs.route(kNoResult);
+        if (read(frame::Result::Unfinished)) outputs.route(kNoResult);
         break;
     }
   }

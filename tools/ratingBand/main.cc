@@ -6,10 +6,10 @@
 #include <optional>
 #include <string_view>
 
+#include "frame/numbers.h"
 #include "frame/run.h"
 #include "frame/tags.h"
 #include "selection/files.h"
-#include "selection/numbers.h"
 #include "selection/select.h"
 
 namespace {
@@ -66,7 +66,7 @@ class RatingBand final : public selection::SelectHandler {
   void rate(std::string_view line, Side& side) const {
     const std::string_view token = frame::valueToken(line);
     if (token.size() == 1) return;
-    const std::optional<std::int32_t> elo = selection::readInteger(frame::innerValue(token));
+    const std::optional<std::int32_t> elo = frame::readInteger(frame::innerValue(token));
     if (!elo) return;
     if (ranges_.first.holds(*elo)) side.inFirst = true;
     if (ranges_.two && ranges_.second.holds(*elo)) side.inSecond = true;
@@ -85,11 +85,11 @@ int main(int argc, char** argv) {
     run.clashTest(0, kOutputs);
 
     Ranges ranges;
-    ranges.first.min = selection::numericArgument(run.arg(1));
-    if (run.argCount() >= 3) ranges.first.max = selection::numericArgument(run.arg(2));
+    ranges.first.min = frame::numericArgument(run.arg(1));
+    if (run.argCount() >= 3) ranges.first.max = frame::numericArgument(run.arg(2));
     if (run.argCount() == 5) {
-      ranges.second.min = selection::numericArgument(run.arg(3));
-      ranges.second.max = selection::numericArgument(run.arg(4));
+      ranges.second.min = frame::numericArgument(run.arg(3));
+      ranges.second.max = frame::numericArgument(run.arg(4));
       ranges.two = true;
     }
 

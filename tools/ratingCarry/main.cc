@@ -11,16 +11,18 @@
 
 #include "frame/fields.h"
 #include "frame/game.h"
+#include "frame/gamereader.h"
+#include "frame/numbers.h"
 #include "frame/output.h"
 #include "frame/pieces.h"
-#include "frame/reader.h"
+#include "frame/players.h"
 #include "frame/run.h"
+#include "frame/summary.h"
+#include "frame/taglines.h"
 #include "frame/tags.h"
 #include "frame/text.h"
 #include "ratings/halfup.h"
 #include "ratings/merge.h"
-#include "selection/numbers.h"
-#include "selection/players.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ struct Rated {
   std::int64_t totalElo = 0;
   std::int64_t countElo = 0;
 };
-using Players = selection::PlayerTable<Rated>;
+using Players = frame::PlayerTable<Rated>;
 constexpr std::size_t kPlayers = 200000;
 
 // The player's mean Elo; 0 is no mean.
@@ -58,23 +60,16 @@ std::int32_t meanOf(const Rated& player) {
 // The players' own failures (a short player line, one player too many) come
 // before any failure of the sums, wherever they stand in the file: a failed
 // value is reported once every player has been read.
-void collectPlayers(frame::LineReader& input, Players& players) {
+void collectPlayers(frame::TagLines& input, Players& players) {
   std::string current[2];
   bool hasCurrent[2] = {false, false};
   std::optional<frame::ToolFailure> sumFailure;
-  std::string_view line;
-  while (input.next(line)) {
-    // A line begins with its first token, unless the cut of its utf-8
-    // marker left a blank before it.
-    if (line.empty()) continue;
-    if (line[0] != '[' && !frame::isSeparator(static_cast<unsigned char>(line[0]))) continue;
-    const std::string_view first = frame::firstToken(line);
-    if (!frame::isTagKey(first)) continue;
-    if (first.size() < 6 || first.size() > 9) continue;
+  input.readAll([&](std::string_view line, std::string_view first) {
+    if (first.size() < 6 || first.size() > 9) return;
     if (first == "[Event") {
       hasCurrent[0] = hasCurrent[1] = false;
     } else if (first == "[White" || first == "[Black") {
-      const std::string_view name = selection::playerName(line);
+      const std::string_view name = frame::playerName(line);
       players.enter(name);
       const std::size_t colour = first == "[White" ? 0 : 1;
       current[colour].assign(name);
@@ -82,18 +77,18 @@ void collectPlayers(frame::LineReader& input, Players& players) {
     } else if ((first == "[WhiteElo" || first == "[BlackElo") && !sumFailure) {
       try {
         const std::string_view token = frame::valueToken(line, first);
-        if (token.size() <= 3) continue;
-        const std::int32_t elo = selection::integerOrFail(frame::innerValue(token));
+        if (token.size() <= 3) return;
+        const std::int32_t elo = frame::integerOrFail(frame::innerValue(token));
         const std::size_t colour = first == "[WhiteElo" ? 0 : 1;
         Rated* player = hasCurrent[colour] ? players.find(current[colour]) : nullptr;
-        if (player == nullptr) continue;
+        if (player == nullptr) return;
         player->totalElo += elo;
         ++player->countElo;
       } catch (const frame::ToolFailure& failure) {
         sumFailure = failure;
       }
     }
-  }
+  });
   if (sumFailure) throw *sumFailure;
 }
 
@@ -233,7 +228,7 @@ int main(int argc, char** argv) {
 
     Players players(kPlayers);
     {
-      frame::LineReader input;
+      frame::TagLines input;
       input.open(run.arg(0), frame::Passes::Several);
       collectPlayers(input, players);
       input.close();

@@ -7,11 +7,11 @@
 #include <string_view>
 
 #include "frame/keytable.h"
+#include "frame/numbers.h"
 #include "frame/pairfile.h"
 #include "frame/run.h"
 #include "frame/text.h"
 #include "ratings/copy.h"
-#include "selection/numbers.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ void readElovals(frame::PairReader& elovals, EloTable& names) {
   std::string_view rating;
   std::string upper;
   while (elovals.next(name, rating)) {
-    const std::int32_t elo = selection::integerOrFail(rating);
+    const std::int32_t elo = frame::integerOrFail(rating);
     upperInto(upper, name);
     names.insert(upper).row = elo;
   }

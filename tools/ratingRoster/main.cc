@@ -12,14 +12,15 @@
 #include <vector>
 
 #include "frame/fields.h"
+#include "frame/numbers.h"
 #include "frame/output.h"
+#include "frame/players.h"
 #include "frame/run.h"
+#include "frame/summary.h"
+#include "frame/taglines.h"
 #include "frame/tags.h"
 #include "frame/text.h"
 #include "ratings/halfup.h"
-#include "reports/taglines.h"
-#include "selection/numbers.h"
-#include "selection/players.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ struct Player {
   std::int64_t totalElo = 0;
   std::int64_t totalOpponentElo = 0;
 };
-using Players = selection::PlayerTable<Player>;
+using Players = frame::PlayerTable<Player>;
 
 // The pass after the names: each "[White" and "[Black" line counts a game
 // of its player, each game's Elo values go to its own players, and its
@@ -106,7 +107,7 @@ class GamesAndElos {
   // The player of a "[White" or "[Black" line, its game counted. Every
   // player was entered by the pass before.
   Player* countGame(std::string_view line) {
-    Player* player = players_.find(selection::playerName(line));
+    Player* player = players_.find(frame::playerName(line));
     if (player != nullptr) ++player->games;
     return player;
   }
@@ -118,7 +119,7 @@ class GamesAndElos {
   static bool elo(std::string_view line, Player* own, Player* opponent) {
     const std::string_view token = frame::valueToken(line);
     if (token.size() <= 3) return false;
-    const std::int32_t value = selection::integerOrFail(frame::innerValue(token));
+    const std::int32_t value = frame::integerOrFail(frame::innerValue(token));
     if (own != nullptr) {
       own->totalElo += value;
       ++own->countElo;
@@ -221,21 +222,22 @@ int main(int argc, char** argv) {
     Players players(kPlayers);
 
     std::int64_t numGames = 0;
-    reports::readTagPass(path, frame::Passes::Several,
-                         [&](std::string_view line, std::string_view first) {
-                           if (first == "[Event") {
-                             ++numGames;
-                           } else if (first == "[White" || first == "[Black") {
-                             players.enter(selection::playerName(line));
-                           }
-                         });
+    frame::readTagPass(path, frame::Passes::Several,
+                       [&](std::string_view line, std::string_view first) {
+                         if (first == "[Event") {
+                           ++numGames;
+                         } else if (first == "[White" || first == "[Black") {
+                           players.enter(frame::playerName(line));
+                         }
+                       });
 
-    reports::TagLines input;
+    frame::TagLines input;
     input.open(path, frame::Passes::Several);
     GamesAndElos elos(players);
     input.readAll([&](std::string_view line, std::string_view first) { elos.onTag(line, first); });
     elos.endGame();
 
+    players.sort();
     computeMeans(players);
     std::vector<std::uint32_t> byName(players.size());
     std::iota(byName.begin(), byName.end(), 0U);

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "frame/numbers.h"
 #include "frame/run.h"
 #include "frame/tags.h"
 #include "selection/files.h"
-#include "selection/numbers.h"
 #include "selection/select.h"
 
 namespace {
@@ -55,7 +55,7 @@ class RatingSpread final : public selection::SelectHandler {
   static bool readElo(std::string_view line, std::int32_t& elo) {
     const std::string_view token = frame::valueToken(line);
     if (token.size() <= 3) return false;
-    elo = selection::integerOrFail(frame::innerValue(token));
+    elo = frame::integerOrFail(frame::innerValue(token));
     return elo > 0;
   }
 
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
   return frame::runTool(argc, argv, [](frame::Run& run) {
     run.expectArgs(kBanner, {2});
     run.clashTest(0, kOutputs);
-    const std::int32_t maxDistance = selection::numericArgument(run.arg(1));
+    const std::int32_t maxDistance = frame::numericArgument(run.arg(1));
 
     selection::SelectionFiles files(kOutputs);
     files.open(run.arg(0));

@@ -3,10 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "frame/numbers.h"
 #include "frame/run.h"
 #include "frame/tags.h"
 #include "selection/files.h"
-#include "selection/numbers.h"
 #include "selection/select.h"
 
 namespace {
@@ -43,7 +43,7 @@ class RatingVerify final : public selection::SelectHandler {
   static bool rated(std::string_view line) {
     const std::string_view token = frame::valueToken(line);
     if (token.size() <= 3 || token[1] == '?') return false;
-    return selection::integerOrFail(frame::innerValue(token)) > 0;
+    return frame::integerOrFail(frame::innerValue(token)) > 0;
   }
 
   void resetGame() override { whiteRated = blackRated = false; }

@@ -7,14 +7,14 @@
 #include <memory>
 #include <string_view>
 
+#include "frame/numbers.h"
 #include "frame/output.h"
 #include "frame/pieces.h"
-#include "frame/reader.h"
+#include "frame/players.h"
 #include "frame/run.h"
+#include "frame/summary.h"
+#include "frame/taglines.h"
 #include "frame/tags.h"
-#include "frame/text.h"
-#include "selection/numbers.h"
-#include "selection/players.h"
 #include "selection/select.h"
 
 namespace {
@@ -30,26 +30,20 @@ const frame::Banner kBanner{
 constexpr std::array<std::string_view, 4> kOutputs = {"beforeList", "outO.pgn", "afterList",
                                                       "excludeO.pgn"};
 
-using Players = selection::PlayerTable<>;
+using Players = frame::PlayerTable<>;
 constexpr std::size_t kPlayers = 500000;
 
-// A pass over a PGN file without the game buffer: counts every "[White"
-// and "[Black" line's player in the table, and gives the "[Event" lines.
-std::int64_t countPlayers(frame::LineReader& input, Players& players) {
+// A pass over the tag lines of a PGN file: counts every "[White" and
+// "[Black" line's player in the table, and gives the "[Event" lines.
+std::int64_t countPlayers(frame::TagLines& input, Players& players) {
   std::int64_t games = 0;
-  std::string_view line;
-  while (input.next(line)) {
-    // Most lines are movetext: only a tag line can matter.
-    if (line.empty()) continue;
-    const auto lead = static_cast<unsigned char>(line[0]);
-    if (lead != '[' && !frame::isSeparator(lead)) continue;
-    const std::string_view first = frame::firstToken(line);
+  input.readAll([&](std::string_view line, std::string_view first) {
     if (first == "[Event") {
       ++games;
     } else if (first == "[White" || first == "[Black") {
       players.countLine(line);
     }
-  }
+  });
   return games;
 }
 
@@ -106,7 +100,7 @@ class RegularsOnly final : public selection::SelectHandler {
   }
 
   bool isRegular(std::string_view line) const {
-    const selection::PlayerCount* player = players_.find(selection::playerName(line));
+    const frame::PlayerCount* player = players_.find(frame::playerName(line));
     return player != nullptr && player->games >= minimum_;
   }
 
@@ -128,12 +122,13 @@ int main(int argc, char** argv) {
     frame::Output after(kOutputs[2]);
     frame::Output exclude(kOutputs[3]);
     // The input is read twice: it must be a regular file.
-    frame::LineReader counting;
+    frame::TagLines counting;
     counting.open(run.arg(0), frame::Passes::Several);
-    const std::int32_t minimum = selection::numericArgument(run.arg(1));
+    const std::int32_t minimum = frame::numericArgument(run.arg(1));
 
     Players players(kPlayers);
     std::int64_t numGames = countPlayers(counting, players);
+    players.sort();
     players.writeList(before);
     before.close();
     counting.close();
@@ -157,10 +152,11 @@ int main(int argc, char** argv) {
     // are those of the first pass; otherwise it is read back.
     if (tool.excluded) {
       players.clear();
-      frame::LineReader kept;
+      frame::TagLines kept;
       kept.open(out.name());
       numGames = countPlayers(kept, players);
       kept.close();
+      players.sort();
     }
     players.writeList(after);
     after.close();

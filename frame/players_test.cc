@@ -1,4 +1,4 @@
-#include "players.h"
+#include "frame/players.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "frame/output.h"
 #include "frame/test_files.h"
 
-namespace selection {
+namespace frame {
 namespace {
 
 std::string nameCountLine(std::string_view name, std::int64_t count) {
@@ -45,6 +45,7 @@ TEST(PlayerTable, CountsTrimmedValuesInByteOrder) {
   players.countLine("[White \"Smith\"]");
   players.countLine("[Black \"\xC9lie\"]");
   ASSERT_EQ(players.size(), 5U);
+  players.sort();
   const char* names[] = {"", "Adams", "Smith", "smith", "\xC9lie"};
   const std::int32_t counts[] = {1, 2, 1, 1, 1};
   for (std::size_t i = 0; i < 5; ++i) {
@@ -61,8 +62,8 @@ TEST(PlayerTable, ShortLineAndFullTableFail) {
   try {
     players.countLine("[White \"");
     FAIL();
-  } catch (const frame::ToolFailure& failure) {
-    EXPECT_EQ(failure.kind, frame::Failure::StringIndexOutOfBounds);
+  } catch (const ToolFailure& failure) {
+    EXPECT_EQ(failure.kind, Failure::StringIndexOutOfBounds);
   }
   players.count("a");
   players.count("a");  // held: still counted on a full table
@@ -70,8 +71,8 @@ TEST(PlayerTable, ShortLineAndFullTableFail) {
   try {
     players.count("b");
     FAIL();
-  } catch (const frame::ToolFailure& failure) {
-    EXPECT_EQ(failure.kind, frame::Failure::ArrayIndexOutOfBounds);
+  } catch (const ToolFailure& failure) {
+    EXPECT_EQ(failure.kind, Failure::ArrayIndexOutOfBounds);
   }
 }
 
@@ -89,24 +90,24 @@ TEST(PlayerTable, EmptiedTableFillsAgainAndListsInOrder) {
   players.count("x");  // the capacity counts from the emptying on
   ASSERT_EQ(players.size(), 3U);
   EXPECT_EQ(players.find("z")->games, 2);
+  players.sort();
 
-  const std::string path = frame::testing::tempPath("players", "list");
+  const std::string path = testing::tempPath("players", "list");
   {
-    frame::Output out(path);
+    Output out(path);
     players.writeList(out);
     out.close();
   }
-  EXPECT_EQ(frame::testing::fileContents(path), nameCountLine("x", 1) + "\r\n" +
-                                                    nameCountLine("y", 1) + "\r\n" +
-                                                    nameCountLine("z", 2) + "\r\n");
+  EXPECT_EQ(testing::fileContents(path), nameCountLine("x", 1) + "\r\n" + nameCountLine("y", 1) +
+                                             "\r\n" + nameCountLine("z", 2) + "\r\n");
   {
-    frame::Output out(path);
+    Output out(path);
     PlayerTable<>(1).writeList(out);  // an empty table writes nothing
     out.close();
   }
-  EXPECT_EQ(frame::testing::fileContents(path), "");
+  EXPECT_EQ(testing::fileContents(path), "");
   std::filesystem::remove(path);
 }
 
 }  // namespace
-}  // namespace selection
+}  // namespace frame

@@ -1,4 +1,4 @@
-#include "selection/codes.h"
+#include "frame/codes.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +6,14 @@
 
 #include "frame/failure.h"
 
-namespace selection {
+namespace frame {
 namespace {
 
 template <typename Action>
-std::optional<frame::Failure> failureOf(Action action) {
+std::optional<Failure> failureOf(Action action) {
   try {
     action();
-  } catch (const frame::ToolFailure& failure) {
+  } catch (const ToolFailure& failure) {
     return failure.kind;
   }
   return std::nullopt;
@@ -27,7 +27,7 @@ TEST(EcoCode, CapitalAToEThenTwoDigits) {
 }
 
 TEST(EcoCode, ATextTooShortForTheCharacterTestedIsAStringIndexReport) {
-  const auto tooShort = std::optional(frame::Failure::StringIndexOutOfBounds);
+  const auto tooShort = std::optional(Failure::StringIndexOutOfBounds);
   EXPECT_EQ(failureOf([] { isEcoCode(""); }), tooShort);
   EXPECT_EQ(failureOf([] { isEcoCode("B"); }), tooShort);
   EXPECT_EQ(failureOf([] { isEcoCode("B4"); }), tooShort);
@@ -88,7 +88,7 @@ TEST(EcoValue, TrimmedRuleTakesTheChosenLength) {
                   "B4\"]",
                   whole);
             }),
-            frame::Failure::StringIndexOutOfBounds);
+            Failure::StringIndexOutOfBounds);
   EXPECT_EQ(ecoValue("[ECO \"\x01"
                      "F4\"]",
                      whole),
@@ -96,8 +96,8 @@ TEST(EcoValue, TrimmedRuleTakesTheChosenLength) {
 }
 
 TEST(EcoValue, ALineWithoutAValueTokenIsANoSuchElementReport) {
-  EXPECT_EQ(failureOf([] { ecoValue("[ECO", EcoRule{}); }), frame::Failure::NoSuchElement);
-  EXPECT_EQ(failureOf([] { ecoValue("[ECO \t ", EcoRule{}); }), frame::Failure::NoSuchElement);
+  EXPECT_EQ(failureOf([] { ecoValue("[ECO", EcoRule{}); }), Failure::NoSuchElement);
+  EXPECT_EQ(failureOf([] { ecoValue("[ECO \t ", EcoRule{}); }), Failure::NoSuchElement);
 }
 
 struct ResultRow {
@@ -133,4 +133,4 @@ TEST(ResultValue, JudgedByTheTokenLength) {
 }
 
 }  // namespace
-}  // namespace selection
+}  // namespace frame

@@ -1,4 +1,4 @@
-#include "selection/numbers.h"
+#include "frame/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 using namespace std::string_literals;
 
-namespace selection {
+namespace frame {
 namespace {
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -181,14 +181,14 @@ TEST(DecimalReading, AcceptedAndRefusedTexts) {
 }
 
 TEST(DecimalReading, RefusedTextIsANumberFormatReport) {
-  frame::current() = {};
+  current() = {};
   for (const DecimalRow& row : kDecimalRows) {
     if (row.value) continue;
     try {
       numericArgument(row.text);
       ADD_FAILURE() << '"' << row.text << "\" was accepted";
-    } catch (const frame::ToolFailure& failure) {
-      EXPECT_EQ(failure.kind, frame::Failure::NumberFormat);
+    } catch (const ToolFailure& failure) {
+      EXPECT_EQ(failure.kind, Failure::NumberFormat);
       EXPECT_EQ(failure.lineNumber, 0);
       EXPECT_EQ(failure.line, "");
     }
@@ -196,16 +196,16 @@ TEST(DecimalReading, RefusedTextIsANumberFormatReport) {
 }
 
 TEST(IntegerReading, RefusedTextIsANumberFormatReportAtTheCurrentLine) {
-  frame::current() = {7, "[WhiteElo \"?\"]"};
+  current() = {7, "[WhiteElo \"?\"]"};
   try {
     integerOrFail("?");
     ADD_FAILURE() << "accepted";
-  } catch (const frame::ToolFailure& failure) {
-    EXPECT_EQ(failure.kind, frame::Failure::NumberFormat);
+  } catch (const ToolFailure& failure) {
+    EXPECT_EQ(failure.kind, Failure::NumberFormat);
     EXPECT_EQ(failure.lineNumber, 7);
     EXPECT_EQ(failure.line, "[WhiteElo \"?\"]");
   }
-  frame::current() = {};
+  current() = {};
   EXPECT_EQ(integerOrFail("-2147483648"), kMin);
 }
 
@@ -224,4 +224,4 @@ TEST(CutToInteger, TowardZeroAndClampedAtBothEnds) {
 }
 
 }  // namespace
-}  // namespace selection
+}  // namespace frame

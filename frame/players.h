@@ -3,14 +3,15 @@
 // lines that name it and any further columns a tool keeps beside it; and
 // the name count line that lists an entry.
 //
-//   selection::PlayerTable<> players(500000);
+//   frame::PlayerTable<> players(500000);
 //   if (first == "[White" || first == "[Black") players.countLine(line);
+//   players.sort();
 //   players.writeList(out);  // one name count line per player, ascending
 //
 // A tool with columns of its own gives a row type that holds a count:
 //
 //   struct Rated { std::int32_t games = 0; std::int64_t totalElo = 0; };
-//   selection::PlayerTable<Rated> players(150000);
+//   frame::PlayerTable<Rated> players(150000);
 //   players.countLine(line).totalElo += elo;
 #pragma once
 
@@ -19,12 +20,12 @@
 #include <string>
 #include <string_view>
 
-#include "frame/keytable.h"
-#include "frame/output.h"
-#include "frame/tags.h"
-#include "frame/text.h"
+#include "keytable.h"
+#include "output.h"
+#include "tags.h"
+#include "text.h"
 
-namespace selection {
+namespace frame {
 
 // A row of the player table without further columns.
 struct PlayerCount {
@@ -33,9 +34,7 @@ struct PlayerCount {
 
 // The trimmed player value of a "[White" or "[Black" line; "String Index
 // Out of Bounds error!" for a line shorter than 10.
-inline std::string_view playerName(std::string_view line) {
-  return frame::trim(frame::playerValue(line));
-}
+inline std::string_view playerName(std::string_view line) { return trim(playerValue(line)); }
 
 // ljust(name, 28) + 3 blanks + rjust(count, 5), appended to `out`.
 void appendNameCountLine(std::string& out, std::string_view name, std::int64_t count);
@@ -63,7 +62,11 @@ class PlayerTable {
   const Row* find(std::string_view name) const { return table_.find(name); }
   Row* find(std::string_view name) { return table_.find(name); }
 
-  // The players held and entry i in ascending order.
+  // Puts the players in ascending order, for the reads by position and the
+  // list, once every player is in (see KeyTable::sort()).
+  void sort() { table_.sort(); }
+
+  // The players held and, in the sorted table, entry i in ascending order.
   std::size_t size() const { return table_.size(); }
   bool empty() const { return table_.empty(); }
   std::string_view name(std::size_t i) const { return table_.key(i); }
@@ -73,9 +76,9 @@ class PlayerTable {
   // Empties the table; the capacity stays.
   void clear() { table_.clear(); }
 
-  // One name count line per player, in ascending order; nothing for an
-  // empty table.
-  void writeList(frame::Output& out) const {
+  // One name count line per player, in ascending order, of the sorted
+  // table; nothing for an empty table.
+  void writeList(Output& out) const {
     std::string line;
     for (std::size_t i = 0; i < size(); ++i) {
       line.clear();
@@ -85,7 +88,7 @@ class PlayerTable {
   }
 
  private:
-  frame::KeyTable<std::string_view, Row> table_;
+  KeyTable<std::string_view, Row> table_;
 };
 
-}  // namespace selection
+}  // namespace frame

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace selection {
+namespace frame {
 
 // The integer reading: an optional minus sign and one or more digits, and
 // nothing else, within the 32-bit range. Elo values and ply counts.
@@ -26,4 +26,4 @@ std::int32_t cutToInteger(double value);
 // "\nNumberFormat error!" when the text is no number.
 std::int32_t numericArgument(std::string_view text);
 
-}  // namespace selection
+}  // namespace frame

@@ -1,15 +1,15 @@
 #include "codes.h"
 
-#include "frame/failure.h"
-#include "frame/tags.h"
-#include "frame/text.h"
+#include "failure.h"
+#include "tags.h"
+#include "text.h"
 
-namespace selection {
+namespace frame {
 
 namespace {
 
 char at(std::string_view text, std::size_t i) {
-  if (i >= text.size()) frame::fail(frame::Failure::StringIndexOutOfBounds);
+  if (i >= text.size()) fail(Failure::StringIndexOutOfBounds);
   return text[i];
 }
 
@@ -25,10 +25,10 @@ bool isEcoCode(std::string_view value) {
 }
 
 std::optional<std::string_view> ecoValue(std::string_view line, const EcoRule& rule) {
-  const std::string_view token = frame::valueToken(line);
+  const std::string_view token = valueToken(line);
   if (token.size() < rule.minToken || token.size() > rule.maxToken) return std::nullopt;
-  std::string_view value = frame::innerValue(token);
-  if (rule.trimmed) value = frame::trim(value);
+  std::string_view value = innerValue(token);
+  if (rule.trimmed) value = trim(value);
   if (!isEcoCode(value)) return std::nullopt;
   return value.substr(0, rule.take);
 }
@@ -45,4 +45,4 @@ Result resultValue(std::string_view token, bool withUnfinished) {
   }
 }
 
-}  // namespace selection
+}  // namespace frame

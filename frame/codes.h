@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace selection {
+namespace frame {
 
 // A capital A to E, then two digits, tested in that order; nothing after
 // them is looked at. A text that runs out before the first character that
@@ -29,4 +29,4 @@ enum class Result { None, WhiteWins, BlackWins, Draw, Unfinished };
 // "1-0" or "0-1", 10 holding "1/2-1/2", and, when asked, 4 holding "*".
 Result resultValue(std::string_view token, bool withUnfinished = false);
 
-}  // namespace selection
+}  // namespace frame

@@ -4,9 +4,9 @@
 #include <limits>
 #include <system_error>
 
-#include "frame/failure.h"
+#include "failure.h"
 
-namespace selection {
+namespace frame {
 
 namespace {
 
@@ -97,7 +97,7 @@ std::optional<std::int32_t> readInteger(std::string_view text) {
 
 std::int32_t integerOrFail(std::string_view text) {
   const std::optional<std::int32_t> value = readInteger(text);
-  if (!value) frame::fail(frame::Failure::NumberFormat);
+  if (!value) fail(Failure::NumberFormat);
   return *value;
 }
 
@@ -135,8 +135,8 @@ std::int32_t cutToInteger(double value) {
 
 std::int32_t numericArgument(std::string_view text) {
   const std::optional<double> value = readDecimal(text);
-  if (!value) frame::fail(frame::Failure::NumberFormat);
+  if (!value) fail(Failure::NumberFormat);
   return cutToInteger(*value);
 }
 
-}  // namespace selection
+}  // namespace frame
