@@ -25,7 +25,7 @@ struct ThreadBudget {
   // processor.
   std::size_t pieceReaders;
   // Readers of pieces whose games a tool holds in memory twice over, in
-  // many outputs (the split tools and duelBoxes. count): at most
+  // many outputs (the split tools and duelBoxes' count): at most
   // four, more would cost memory and gain little over the writing of the
   // outputs, which the tool's own thread does alone.
   std::size_t heldPieceReaders;
