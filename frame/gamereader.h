@@ -102,7 +102,6 @@ class GameReader {
   // file back unclosed.
   void readOn(std::FILE* file, std::string_view path) { input_.readOn(file, path); }
   std::FILE* releaseFile() { return input_.releaseFile(); }
-  const std::string& path() const { return input_.path(); }
   std::int64_t lineNumber() const { return input_.lineNumber(); }
   // Counts the lines from 0 again, as a piece's handler counts them: the
   // lines counted before.

@@ -7,7 +7,7 @@
 //   frame::OutputSet outputs(4);
 //   for (std::string_view name : {"resW.pgn", "resD.pgn", "resB.pgn", "resN.pgn"})
 //     outputs.create(name);
-//   frame::InputFile input;
+//   frame::PieceCutter input;
 //   Tool tool(outputs);               // a frame::SplitHandler
 //   std::exception_ptr failure;
 //   frame::splitGames<frame::SplitPiece<Tool>>(run.arg(0), input, outputs, tool, settings, ...);
@@ -162,21 +162,20 @@ struct SplitPiece {
 // input would, the game held being ended too (unless kAtFailure says
 // Stop, for a tool without a final stage), and is handed back in
 // `failure`, so that the tool's final stage runs before endAfter() reports
-// it. The input is left open in `input`, for the final stage to close
+// it. The input, opened in `input`, is left open for the final stage to close
 // after the outputs.
 // The pieces are read by the budget's readers of pieces held twice over
 // (a piece's bytes, and what its games wrote).
 template <class Piece, AtReadFailure kAtFailure = AtReadFailure::EndHeldGame, class Tool,
           class Settings, class Opened, class Merge>
-void splitGames(std::string_view path, InputFile& input, OutputSet& outputs, Tool& totals,
+void splitGames(std::string_view path, PieceCutter& input, OutputSet& outputs, Tool& totals,
                 const Settings& settings, Opened&& opened, Merge&& merge,
                 std::exception_ptr& failure, Passes passes = Passes::One) {
-  PieceCutter cutter;
-  cutter.open(path, passes);
+  input.open(path, passes);
   opened();
   try {
     readGamesInPieces<Piece, kAtFailure>(
-        cutter, settings,
+        input, settings,
         [&](Piece& piece) {
           outputs.replay(piece.outputs);
           totals.addGames(piece.handler());
@@ -186,7 +185,6 @@ void splitGames(std::string_view path, InputFile& input, OutputSet& outputs, Too
   } catch (const ReadFailure&) {
     failure = std::current_exception();
   }
-  cutter.handOver(input);
 }
 
 // Ends the run with the read failure held back, if any.

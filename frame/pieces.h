@@ -107,8 +107,6 @@ class PieceCutter {
     return file;
   }
   void giveBack(std::FILE* file) { file_ = file; }
-  // Hands the file over, still open, to be closed later.
-  void handOver(InputFile& input) { input.hold(takeFile(), path_); }
   const std::string& path() const { return path_; }
   std::size_t blockSize() const { return blockSize_; }
 

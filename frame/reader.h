@@ -40,35 +40,6 @@ void closeInput(std::FILE* file, const std::string& path);
 // Ends the run after a failed read of the input `path`.
 [[noreturn]] void readFailed(const std::string& path, int error);
 
-// An input opened with openInput(), kept open for its owner to close with
-// closeInput() (the file is closed unchecked when a failure ends the run
-// first).
-class InputFile {
- public:
-  InputFile() = default;
-  ~InputFile() {
-    if (file_ != nullptr) std::fclose(file_);
-  }
-  InputFile(const InputFile&) = delete;
-  InputFile& operator=(const InputFile&) = delete;
-
-  void hold(std::FILE* file, std::string_view path) {
-    file_ = file;
-    path_.assign(path);
-  }
-  // Closes the file held, if any; a failure ends the run like a read failure.
-  void close() {
-    if (file_ == nullptr) return;
-    std::FILE* file = file_;
-    file_ = nullptr;
-    closeInput(file, path_);
-  }
-
- private:
-  std::FILE* file_ = nullptr;
-  std::string path_;
-};
-
 class LineReader {
  public:
   static constexpr std::uint64_t kNoPin = UINT64_MAX;

@@ -269,7 +269,7 @@ int main(int argc, char** argv) {
     writeManifest(pairs, manifest);
 
     DuelBoxes tool(outputs, pairs);
-    frame::InputFile input;
+    frame::PieceCutter input;
     std::exception_ptr failure;
     frame::splitGames<Piece>(
         run.arg(0), input, outputs, tool, pairs, [] {}, [](Piece&) {}, failure,

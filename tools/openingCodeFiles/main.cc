@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     frame::OutputSet outputs(names.size());
     for (std::size_t k = 0; k < kCoded; ++k) outputs.create(names[k]);
     OpeningCodeFiles tool(outputs);
-    frame::InputFile input;
+    frame::PieceCutter input;
     std::exception_ptr failure;
     frame::splitGames<Piece>(
         run.arg(0), input, outputs, tool, frame::kNoSettings, [&] { outputs.create(names[kNone]); },

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     frame::OutputSet outputs(kNames.size());
     for (std::string_view name : kNames) outputs.create(name);
     OpeningLetterFiles tool(outputs);
-    frame::InputFile input;
+    frame::PieceCutter input;
     std::exception_ptr failure;
     frame::splitGames<Piece>(
         run.arg(0), input, outputs, tool, frame::kNoSettings, [] {},

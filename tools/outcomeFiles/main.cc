@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     frame::OutputSet outputs(kOutputs.size());
     for (std::string_view name : kOutputs) outputs.create(name);
     OutcomeFiles tool(outputs);
-    frame::InputFile input;
+    frame::PieceCutter input;
     std::exception_ptr failure;
     frame::splitGames<Piece>(
         run.arg(0), input, outputs, tool, frame::kNoSettings, [] {}, [](Piece&) {}, failure);

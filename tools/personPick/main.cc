@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
     for (std::string_view name : kOutputs) outputs.create(name);
     const std::string_view name = run.arg(1);
     PersonPick tool(outputs, name);
-    frame::InputFile input;
+    frame::PieceCutter input;
     std::exception_ptr failure;
     // A read that fails ends the run with the game it holds unwritten.
     frame::splitGames<Piece, frame::AtReadFailure::Stop>(
